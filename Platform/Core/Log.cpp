@@ -1,0 +1,111 @@
+#include "Platform/Core/Log.h"
+
+#include <cxxabi.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <mutex>
+#include <typeinfo>
+#include <vector>
+
+namespace Platform {
+namespace {
+
+struct LogState {
+    std::mutex mutex;
+    std::FILE* file = nullptr;
+    bool stderrEnabled = true;
+    std::uint64_t nextId = 1;
+    std::map<std::uint64_t, Log::Listener> listeners;
+};
+
+LogState& State() {
+    static LogState state;
+    return state;
+}
+
+}  // namespace
+
+const char* ToString(LogLevel level) {
+    switch (level) {
+        case LogLevel::Message: return "message";
+        case LogLevel::Warning: return "warning";
+        case LogLevel::Error: return "error";
+        case LogLevel::Exception: return "exception";
+    }
+    return "message";
+}
+
+void Log::Write(LogLevel level, std::string_view text) {
+    std::vector<Listener> listeners;
+    {
+        auto& s = State();
+        std::lock_guard lock(s.mutex);
+        const char* tag = level == LogLevel::Message ? "" : level == LogLevel::Warning ? "warning: " : "error: ";
+        if (s.stderrEnabled) {
+            std::fprintf(stderr, "%s%.*s\n", tag, static_cast<int>(text.size()), text.data());
+        }
+        if (s.file) {
+            std::fprintf(s.file, "%s%.*s\n", tag, static_cast<int>(text.size()), text.data());
+            std::fflush(s.file);
+        }
+        listeners.reserve(s.listeners.size());
+        for (auto& [id, l] : s.listeners) listeners.push_back(l);
+    }
+    // Outside the lock: a listener may log again.
+    for (auto& l : listeners) l(level, text);
+}
+
+void Log::Message(std::string_view text) { Write(LogLevel::Message, text); }
+void Log::Warning(std::string_view text) { Write(LogLevel::Warning, text); }
+void Log::Error(std::string_view text) { Write(LogLevel::Error, text); }
+
+void Log::Exception(const std::exception& error) {
+    int status = 0;
+    char* demangled = abi::__cxa_demangle(typeid(error).name(), nullptr, nullptr, &status);
+    std::string line = status == 0 && demangled ? demangled : typeid(error).name();
+    std::free(demangled);
+    line += ": ";
+    line += error.what();
+    Write(LogLevel::Exception, line);
+}
+
+void Log::Exception(const std::exception_ptr& error) {
+    try {
+        if (error) std::rethrow_exception(error);
+    } catch (const std::exception& e) {
+        Exception(e);
+    } catch (...) {
+        Write(LogLevel::Exception, "unknown exception");
+    }
+}
+
+void Log::SetFile(const std::string& path) {
+    auto& s = State();
+    std::lock_guard lock(s.mutex);
+    if (s.file) std::fclose(s.file);
+    s.file = path.empty() ? nullptr : std::fopen(path.c_str(), "a");
+}
+
+void Log::SetStderrEnabled(bool enabled) {
+    auto& s = State();
+    std::lock_guard lock(s.mutex);
+    s.stderrEnabled = enabled;
+}
+
+std::uint64_t Log::AddListener(Listener listener) {
+    auto& s = State();
+    std::lock_guard lock(s.mutex);
+    auto id = s.nextId++;
+    s.listeners.emplace(id, std::move(listener));
+    return id;
+}
+
+void Log::RemoveListener(std::uint64_t id) {
+    auto& s = State();
+    std::lock_guard lock(s.mutex);
+    s.listeners.erase(id);
+}
+
+}  // namespace Platform
