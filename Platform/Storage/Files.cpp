@@ -1,0 +1,112 @@
+#include "Platform/Storage/Files.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+
+#include "Platform/Core/Exceptions.h"
+
+namespace Platform::Storage {
+namespace {
+
+std::string ErrnoText(int error) { return std::strerror(error); }
+
+[[noreturn]] void Fail(const std::filesystem::path& path, const std::string& what, int error) {
+    throw IOException("Could not write '" + path.string() + "': " + what + " (" + ErrnoText(error) + ")");
+}
+
+bool WriteAll(int fd, const char* data, std::size_t size) {
+    while (size > 0) {
+        const ssize_t written = ::write(fd, data, size);
+        if (written < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        data += written;
+        size -= static_cast<std::size_t>(written);
+    }
+    return true;
+}
+
+// Makes the rename itself durable: without it a power cut can bring back the old name.
+void SyncFolder(const std::filesystem::path& folder) {
+    const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+std::filesystem::path TemporaryPathFor(const std::filesystem::path& path) {
+    static std::atomic<unsigned> counter{0};
+    return std::filesystem::path(path).concat(".tmp-" + std::to_string(::getpid()) + "-" +
+                                              std::to_string(counter.fetch_add(1)));
+}
+
+std::optional<std::string> ReadAll(const std::filesystem::path& path) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec)) return std::nullopt;
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::string content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (in.bad()) return std::nullopt;
+    return content;
+}
+
+}  // namespace
+
+std::string TemporaryFilePrefix(const std::filesystem::path& path) {
+    return path.filename().string() + ".tmp-";
+}
+
+void WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes) {
+    if (path.empty() || !path.has_filename()) throw IOException("Could not write a file: the path has no file name");
+    const auto folder = path.parent_path();
+    std::error_code ec;
+    if (!folder.empty()) {
+        std::filesystem::create_directories(folder, ec);
+        if (ec) throw IOException("Could not write '" + path.string() + "': cannot create its folder (" + ec.message() + ")");
+    }
+
+    const auto temporary = TemporaryPathFor(path);
+    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (fd < 0) Fail(path, "cannot create a temporary file", errno);
+
+    auto abandon = [&](const std::string& what, int error) {
+        ::close(fd);
+        ::unlink(temporary.c_str());
+        Fail(path, what, error);
+    };
+    if (!WriteAll(fd, bytes.data(), bytes.size())) abandon("write failed", errno);
+    if (::fsync(fd) != 0) abandon("flush to disk failed", errno);
+    if (::close(fd) != 0) {
+        const int error = errno;
+        ::unlink(temporary.c_str());
+        Fail(path, "close failed", error);
+    }
+    if (::rename(temporary.c_str(), path.c_str()) != 0) {
+        const int error = errno;
+        ::unlink(temporary.c_str());
+        Fail(path, "rename failed", error);
+    }
+    SyncFolder(folder);
+}
+
+void WriteFileAtomically(const std::filesystem::path& path, std::span<const std::uint8_t> bytes) {
+    WriteFileAtomically(path, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+}
+
+std::optional<std::string> ReadFile(const std::filesystem::path& path) { return ReadAll(path); }
+
+std::optional<std::vector<std::uint8_t>> ReadFileBytes(const std::filesystem::path& path) {
+    auto content = ReadAll(path);
+    if (!content) return std::nullopt;
+    return std::vector<std::uint8_t>(content->begin(), content->end());
+}
+
+}  // namespace Platform::Storage

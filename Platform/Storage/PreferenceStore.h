@@ -1,0 +1,71 @@
+#pragma once
+// The engine's key-value preference store: 32-bit integers, floats and texts under text keys.
+// Each key holds one typed value; reading it as another type answers the default, as the
+// engine does. Changes stay in memory until Save(), which writes the whole store to one file
+// atomically (the old file survives a crash mid-write).
+//
+// File format (prefs.json): {"version":1,"entries":{"<key>":{"type":"int|float|string","value":...}}}
+// Floats that JSON cannot hold are written as the texts "NaN", "Infinity" and "-Infinity".
+// A file that does not parse or does not match the format is set aside as prefs.json.corrupt
+// (nothing is lost), a warning is logged and the store starts empty.
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <mutex>
+#include <string>
+#include <variant>
+
+namespace Platform::Storage {
+
+class PreferenceStore {
+public:
+    static constexpr const char* FileName = "prefs.json";
+    static constexpr int FormatVersion = 1;
+
+    // The game's store: prefs.json in DataFolder::Path(). It follows a change of the data
+    // folder: the next call opens the new folder's file (unsaved changes of the old one are
+    // dropped, so switch the folder before the store is used). The reference stays valid.
+    static PreferenceStore& Instance();
+    // Drops the game's store's memory and reads its file again (tests, after editing the file).
+    static void ResetInstance();
+
+    // A store on its own file (tests, tools). Reads the file now.
+    explicit PreferenceStore(std::filesystem::path filePath);
+    PreferenceStore(const PreferenceStore&) = delete;
+    PreferenceStore& operator=(const PreferenceStore&) = delete;
+
+    std::int32_t GetInt(const std::string& key, std::int32_t defaultValue = 0) const;
+    float GetFloat(const std::string& key, float defaultValue = 0.0f) const;
+    std::string GetString(const std::string& key, const std::string& defaultValue = "") const;
+    void SetInt(const std::string& key, std::int32_t value);
+    void SetFloat(const std::string& key, float value);
+    void SetString(const std::string& key, const std::string& value);
+
+    bool HasKey(const std::string& key) const;
+    void DeleteKey(const std::string& key);
+    void DeleteAll();
+
+    // Writes the store to its file when it holds changes. Failure is logged as an error and
+    // answers false; the values stay in memory and the next Save tries again. Thread-safe.
+    bool Save();
+
+    // Forgets unsaved changes and reads the file again; opens `filePath` when given.
+    void Reload();
+    void Reload(std::filesystem::path filePath);
+
+    std::filesystem::path FilePath() const;
+    std::size_t Count() const;
+
+private:
+    using Value = std::variant<std::int32_t, float, std::string>;
+
+    void LoadLocked();
+    std::string SerializeLocked() const;
+
+    mutable std::mutex _mutex;
+    std::filesystem::path _filePath;
+    std::map<std::string, Value> _entries;
+    bool _dirty = false;
+};
+
+}  // namespace Platform::Storage
