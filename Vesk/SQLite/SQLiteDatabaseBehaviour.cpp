@@ -1,0 +1,120 @@
+#include "Vesk/SQLite/SQLiteDatabaseBehaviour.h"
+
+#include <exception>
+
+#include "Platform/Core/Exceptions.h"
+#include "Platform/Core/Log.h"
+#include "Platform/Storage/Files.h"
+#include "Vesk/SQLite/SQLiteException.h"
+
+namespace Korvashane::Vesk::SQLite {
+namespace {
+
+// What a copy cut off by a crash left behind; only a whole file was ever renamed into place.
+void RemoveInterruptedCopies(const std::filesystem::path& path) {
+    try {
+        const auto prefix = Platform::Storage::TemporaryFilePrefix(path);
+        std::error_code ec;
+        for (const auto& entry : std::filesystem::directory_iterator(path.parent_path(), ec)) {
+            if (entry.path().filename().string().rfind(prefix, 0) == 0) std::filesystem::remove(entry.path(), ec);
+        }
+    } catch (...) {
+        // Tidying up is best effort; the database itself is in place.
+    }
+}
+
+}  // namespace
+
+SQLiteDatabaseBehaviour::SQLiteDatabaseBehaviour(std::string objectName, SQLiteDatabaseFile databaseFile,
+                                                 std::filesystem::path dataFolder, bool debugTrace)
+    : _objectName(std::move(objectName)),
+      _databaseFile(std::move(databaseFile)),
+      _dataFolder(std::move(dataFolder)),
+      _debugTrace(debugTrace) {}
+
+SQLiteDatabaseBehaviour::~SQLiteDatabaseBehaviour() { Flush(); }
+
+std::filesystem::path SQLiteDatabaseBehaviour::DatabasePath() const {
+    return _dataFolder / (_databaseFile.Name + ".bytes");
+}
+
+void SQLiteDatabaseBehaviour::Initialize() {
+    if (_db) {
+        Flush();
+        Platform::Log::Warning("Starting database reinitialization!");
+    }
+    auto path = DatabasePath();
+    std::error_code ec;
+    if (!std::filesystem::exists(path, ec)) CreateDatabaseFile(path);
+    auto connection = std::make_unique<SQLiteConnection>(path.string(), _debugTrace);
+    connection->Open();
+    _db = std::move(connection);
+}
+
+void SQLiteDatabaseBehaviour::CreateDatabaseFile(const std::filesystem::path& path) const {
+    try {
+        Platform::Storage::WriteFileAtomically(path, std::span<const std::uint8_t>(_databaseFile.Bytes));
+        RemoveInterruptedCopies(path);
+    } catch (const std::exception& e) {
+        throw Platform::AggregateException(std::current_exception(), "Failed to create database at the path: " +
+                                                                         path.string() + "; error " + e.what() + ";");
+    }
+}
+
+SQLiteConnection& SQLiteDatabaseBehaviour::Connection() {
+    if (!_db || !_db->IsOpen())
+        throw SQLiteException(SQLite3::Result::Error, "Cannot create commands from unopened database");
+    return *_db;
+}
+
+std::int32_t SQLiteDatabaseBehaviour::Execute(std::string_view sqlCommand, std::span<const SQLiteValue> args) {
+    return Connection().Execute(sqlCommand, args);
+}
+
+SQLiteCursor SQLiteDatabaseBehaviour::Query(std::string_view sqlCommand, std::span<const SQLiteValue> args) {
+    return Connection().Query(sqlCommand, args);
+}
+
+void SQLiteDatabaseBehaviour::BeginTransaction() { Connection().BeginTransaction(); }
+
+void SQLiteDatabaseBehaviour::Rollback() {
+    if (_db) _db->Rollback();
+}
+
+void SQLiteDatabaseBehaviour::Commit() {
+    if (_db) _db->Commit();
+}
+
+void SQLiteDatabaseBehaviour::Close() noexcept {
+    if (!_db) return;
+    TraceMessage("Close");
+    _db->Close();
+}
+
+void SQLiteDatabaseBehaviour::Dispose() noexcept {
+    if (!_db) return;
+    TraceMessage("Dispose");
+    _db->Close();
+    _db.reset();
+}
+
+void SQLiteDatabaseBehaviour::Flush() noexcept {
+    if (!_db) return;
+    Close();
+    Dispose();
+}
+
+void SQLiteDatabaseBehaviour::TraceMessage(std::string_view message) const {
+    if (!_debugTrace) return;
+    try {
+        std::string line = _objectName;
+        line += ": ";
+        line += message;
+        line += ";";
+        Platform::Log::Message(line);
+    } catch (...) {
+        // A trace line is never worth a failure on the way out.
+    }
+}
+
+}  // namespace Korvashane::Vesk::SQLite

@@ -1,0 +1,281 @@
+#include "Vesk/Vesk.Core.Database/Migrations/Migration1.h"
+#include "Vesk/Vesk.Core.Database/Migrations/MigrationSteps.h"
+
+namespace Korvashane::Vesk::Core::Database {
+namespace {
+
+constexpr const char* kCatalogItems = R"sql(CREATE TABLE IF NOT EXISTS CATALOG_ITEMS(
+    ID TEXT NOT NULL PRIMARY KEY,
+    CLASS TEXT NOT NULL,
+    FAMILY TEXT NOT NULL,
+    PATH TEXT NOT NULL
+);)sql";
+
+constexpr const char* kCatalogItemsLocalizations = R"sql(CREATE TABLE IF NOT EXISTS CATALOG_ITEMS_LOCALIZATIONS(
+    CATALOG_ITEM_ID TEXT NOT NULL,
+    LANGUAGE TEXT NOT NULL,
+    TITLE TEXT NOT NULL,
+    DESCRIPTION TEXT NOT NULL,
+    PRIMARY KEY (CATALOG_ITEM_ID, LANGUAGE),
+    FOREIGN KEY (CATALOG_ITEM_ID) REFERENCES CATALOG_ITEMS (ID) ON DELETE CASCADE ON UPDATE CASCADE
+);)sql";
+
+constexpr const char* kCurrencies = R"sql(CREATE TABLE IF NOT EXISTS CURRENCIES(
+    ID TEXT NOT NULL PRIMARY KEY,
+    START_AMOUNT INTEGER NOT NULL,
+    TOKEN TEXT NOT NULL
+);)sql";
+
+constexpr const char* kGamesPropertiesTypes = R"sql(CREATE TABLE IF NOT EXISTS GAMES_PROPERTIES_TYPES(
+    ID TEXT NOT NULL PRIMARY KEY
+);)sql";
+constexpr const char* kGamesPropertiesTypesSeed = R"sql(INSERT OR IGNORE INTO GAMES_PROPERTIES_TYPES (ID) VALUES ('integer'), ('long'), ('big_integer'), ('string'), ('double');)sql";
+
+constexpr const char* kGamesPropertiesUpdateMethods = R"sql(CREATE TABLE IF NOT EXISTS GAMES_PROPERTIES_UPDATE_METHODS(
+    ID TEXT NOT NULL PRIMARY KEY
+);)sql";
+constexpr const char* kGamesPropertiesUpdateMethodsSeed = R"sql(INSERT OR IGNORE INTO GAMES_PROPERTIES_UPDATE_METHODS (ID) VALUES ('ignore'), ('sum'), ('min'), ('max'), ('last');)sql";
+
+constexpr const char* kUsers = R"sql(CREATE TABLE IF NOT EXISTS USERS(
+    ID TEXT NOT NULL PRIMARY KEY,
+    NAME TEXT NOT NULL,
+    AVATAR TEXT NOT NULL,
+    COUNTRY TEXT NOT NULL,
+    CREATED_AT INTEGER NOT NULL,
+    UPDATED_AT INTEGER NOT NULL,
+    RELEVANCE_TIMESTAMP INTEGER NOT NULL,
+    IS_DIRTY INTEGER NOT NULL
+);)sql";
+
+constexpr const char* kUsersGamesStatistics = R"sql(CREATE TABLE IF NOT EXISTS USERS_GAMES_STATISTICS(
+    USER_ID TEXT NOT NULL,
+    GAME_PROPERTY_ID TEXT NOT NULL,
+    GAME_ID TEXT NOT NULL,
+    GAME_PROPERTY_VALUE TEXT NOT NULL,
+    TOKEN TEXT NOT NULL,
+    IS_DIRTY INTEGER NOT NULL,
+    PRIMARY KEY (USER_ID, GAME_PROPERTY_ID, GAME_ID),
+    FOREIGN KEY (USER_ID) REFERENCES USERS (ID) ON DELETE CASCADE ON UPDATE CASCADE,
+    FOREIGN KEY (GAME_ID) REFERENCES GAMES (ID) ON DELETE CASCADE ON UPDATE CASCADE,
+    FOREIGN KEY (GAME_PROPERTY_ID) REFERENCES GAMES_PROPERTIES (ID) ON DELETE CASCADE ON UPDATE CASCADE
+);)sql";
+
+constexpr const char* kUsersInventoryItems = R"sql(CREATE TABLE IF NOT EXISTS USERS_INVENTORY_ITEMS(
+    USER_ID TEXT NOT NULL,
+    CATALOG_ITEM_ID TEXT NOT NULL,
+    AMOUNT INTEGER NOT NULL,
+    CREATED_AT INTEGER NOT NULL,
+    UPDATED_AT INTEGER NOT NULL,
+    IS_DIRTY INTEGER NOT NULL,
+    TOKEN TEXT NOT NULL,
+    PRIMARY KEY (USER_ID, CATALOG_ITEM_ID),
+    FOREIGN KEY (USER_ID) REFERENCES USERS (ID) ON DELETE CASCADE ON UPDATE CASCADE,
+    FOREIGN KEY (CATALOG_ITEM_ID) REFERENCES CATALOG_ITEMS (ID) ON DELETE CASCADE ON UPDATE CASCADE
+);)sql";
+
+constexpr const char* kWallets = R"sql(CREATE TABLE IF NOT EXISTS WALLETS(
+    USER_ID TEXT NOT NULL,
+    CURRENCY_ID TEXT NOT NULL,
+    BALANCE INTEGER NOT NULL,
+    TOKEN TEXT NOT NULL,
+    IS_DIRTY INTEGER NOT NULL,
+    PRIMARY KEY (USER_ID, CURRENCY_ID),
+    FOREIGN KEY (USER_ID) REFERENCES USERS (ID) ON DELETE CASCADE ON UPDATE CASCADE,
+    FOREIGN KEY (CURRENCY_ID) REFERENCES CURRENCIES (ID) ON DELETE CASCADE ON UPDATE CASCADE
+);)sql";
+
+constexpr const char* kGames = R"sql(CREATE TABLE IF NOT EXISTS GAMES(
+    ID TEXT NOT NULL PRIMARY KEY
+);)sql";
+constexpr const char* kGamesSeed = R"sql(INSERT OR IGNORE INTO GAMES (ID) VALUES ('summary');)sql";
+
+constexpr const char* kGamesProperties = R"sql(CREATE TABLE IF NOT EXISTS GAMES_PROPERTIES(
+    ID TEXT NOT NULL PRIMARY KEY,
+    GAME_PROPERTY_TYPE_ID TEXT NOT NULL,
+    GAME_PROPERTY_UPDATE_METHOD_ID TEXT NOT NULL,
+    FOREIGN KEY (GAME_PROPERTY_TYPE_ID) REFERENCES GAMES_PROPERTIES_TYPES (ID) ON DELETE CASCADE ON UPDATE CASCADE,
+    FOREIGN KEY (GAME_PROPERTY_UPDATE_METHOD_ID) REFERENCES GAMES_PROPERTIES_UPDATE_METHODS (ID) ON DELETE CASCADE ON UPDATE CASCADE
+);)sql";
+
+constexpr const char* kGamesSaves = R"sql(CREATE TABLE IF NOT EXISTS GAMES_SAVES(
+    USER_ID TEXT NOT NULL,
+    SAVE_ID TEXT NOT NULL,
+    GAME_ID TEXT NOT NULL,
+    DATA TEXT NOT NULL,
+    TOKEN TEXT NOT NULL,
+    CREATED_AT INTEGER NOT NULL,
+    UPDATED_AT INTEGER NOT NULL,
+    PRIMARY KEY (USER_ID, SAVE_ID),
+    FOREIGN KEY (USER_ID) REFERENCES USERS (ID) ON DELETE CASCADE ON UPDATE CASCADE,
+    FOREIGN KEY (GAME_ID) REFERENCES GAMES (ID) ON DELETE CASCADE ON UPDATE CASCADE
+);)sql";
+
+constexpr const char* kGamesResults = R"sql(CREATE TABLE IF NOT EXISTS GAMES_RESULTS(
+    USER_ID TEXT NOT NULL,
+    RESULT_ID TEXT NOT NULL,
+    GAME_ID TEXT NOT NULL,
+    CREATED_AT INTEGER NOT NULL,
+    UPDATED_AT INTEGER NOT NULL,
+    PRIMARY KEY (USER_ID, RESULT_ID),
+    FOREIGN KEY (USER_ID) REFERENCES USERS (ID) ON DELETE CASCADE ON UPDATE CASCADE,
+    FOREIGN KEY (GAME_ID) REFERENCES GAMES (ID) ON DELETE CASCADE ON UPDATE CASCADE
+);)sql";
+
+constexpr const char* kGamesResultsStatistics = R"sql(CREATE TABLE IF NOT EXISTS GAMES_RESULTS_STATISTICS(
+    USER_ID TEXT NOT NULL,
+    GAME_RESULT_ID TEXT NOT NULL,
+    GAME_PROPERTY_ID TEXT NOT NULL,
+    GAME_PROPERTY_VALUE TEXT NOT NULL,
+    PRIMARY KEY (USER_ID, GAME_RESULT_ID, GAME_PROPERTY_ID),
+    FOREIGN KEY (USER_ID) REFERENCES USERS (ID) ON DELETE CASCADE ON UPDATE CASCADE,
+    FOREIGN KEY (USER_ID, GAME_RESULT_ID) REFERENCES GAMES_RESULTS (USER_ID, RESULT_ID) ON DELETE CASCADE ON UPDATE CASCADE,
+    FOREIGN KEY (GAME_PROPERTY_ID) REFERENCES GAMES_PROPERTIES (ID) ON DELETE CASCADE ON UPDATE CASCADE
+);)sql";
+
+constexpr const char* kDailyChallengesMonths = R"sql(CREATE TABLE IF NOT EXISTS DAILY_CHALLENGES_MONTHS(
+    ID INTEGER PRIMARY KEY NOT NULL,
+    REWARD_CATALOG_ITEM_ID TEXT NOT NULL
+);)sql";
+
+constexpr const char* kDailyChallengesMonthsStates = R"sql(CREATE TABLE IF NOT EXISTS DAILY_CHALLENGES_MONTHS_STATES(
+    ID TEXT NOT NULL PRIMARY KEY
+);)sql";
+constexpr const char* kDailyChallengesMonthsStatesSeed = R"sql(INSERT OR IGNORE INTO DAILY_CHALLENGES_MONTHS_STATES (ID) VALUES ('in_progress'), ('completed'), ('none');)sql";
+
+constexpr const char* kDailyChallengesDaysResults = R"sql(CREATE TABLE IF NOT EXISTS DAILY_CHALLENGES_DAYS_RESULTS(
+    USER_ID TEXT NOT NULL,
+    DAY_TIMESTAMP INTEGER NOT NULL,
+    PROGRESS INTEGER NOT NULL,
+    CREATED_AT INTEGER NOT NULL,
+    UPDATED_AT INTEGER NOT NULL,
+    TOKEN TEXT NOT NULL,
+    IS_DIRTY INTEGER NOT NULL,
+    PRIMARY KEY (USER_ID, DAY_TIMESTAMP),
+    FOREIGN KEY (USER_ID) REFERENCES USERS (ID) ON DELETE CASCADE ON UPDATE CASCADE
+);)sql";
+
+constexpr const char* kDailyChallengesGamesSaves = R"sql(CREATE TABLE IF NOT EXISTS DAILY_CHALLENGES_GAMES_SAVES(
+    DAILY_CHALLENGE_DAY_RESULT_USER_ID TEXT NOT NULL,
+    DAILY_CHALLENGE_DAY_RESULT_DAY_TIMESTAMP INTEGER NOT NULL,
+    GAME_ID TEXT NOT NULL,
+    TOKEN TEXT NOT NULL,
+    DATA TEXT NOT NULL,
+    IS_DIRTY INTEGER NOT NULL,
+    CREATED_AT INTEGER NOT NULL,
+    UPDATED_AT INTEGER NOT NULL,
+    PRIMARY KEY (DAILY_CHALLENGE_DAY_RESULT_USER_ID, DAILY_CHALLENGE_DAY_RESULT_DAY_TIMESTAMP),
+    FOREIGN KEY (GAME_ID) REFERENCES GAMES (ID),
+    FOREIGN KEY (DAILY_CHALLENGE_DAY_RESULT_USER_ID, DAILY_CHALLENGE_DAY_RESULT_DAY_TIMESTAMP) REFERENCES DAILY_CHALLENGES_DAYS_RESULTS (USER_ID, DAY_TIMESTAMP) ON DELETE CASCADE ON UPDATE CASCADE
+);)sql";
+
+constexpr const char* kDailyChallengesMonthsResults = R"sql(CREATE TABLE IF NOT EXISTS DAILY_CHALLENGES_MONTHS_RESULTS(
+    USER_ID TEXT NOT NULL,
+    DAILY_CHALLENGE_MONTH_ID INTEGER NOT NULL,
+    DAILY_CHALLENGE_MONTH_STATE_ID TEXT NOT NULL,
+    DAYS_TOTAL INTEGER NOT NULL,
+    DAYS_IN_PROGRESS INTEGER NOT NULL,
+    DAYS_COMPLETED INTEGER NOT NULL,
+    MONTH_TIMESTAMP INTEGER NOT NULL,
+    CREATED_AT INTEGER NOT NULL,
+    UPDATED_AT INTEGER NOT NULL,
+    TOKEN TEXT NOT NULL,
+    IS_DIRTY INTEGER NOT NULL,
+    PRIMARY KEY (USER_ID, MONTH_TIMESTAMP),
+    FOREIGN KEY (USER_ID) REFERENCES USERS (ID) ON DELETE CASCADE ON UPDATE CASCADE,
+    FOREIGN KEY (DAILY_CHALLENGE_MONTH_ID) REFERENCES DAILY_CHALLENGES_MONTHS (ID) ON DELETE CASCADE ON UPDATE CASCADE,
+    FOREIGN KEY (DAILY_CHALLENGE_MONTH_STATE_ID) REFERENCES DAILY_CHALLENGES_MONTHS_STATES (ID) ON DELETE CASCADE ON UPDATE CASCADE
+);)sql";
+
+constexpr const char* kDailyChallengesUsersMonthsRewards = R"sql(CREATE TABLE IF NOT EXISTS DAILY_CHALLENGES_USERS_MONTHS_REWARDS(
+    USER_ID TEXT NOT NULL,
+    MONTH_TIMESTAMP INTEGER NOT NULL,
+    TOKEN TEXT NOT NULL,
+    IS_DIRTY INTEGER NOT NULL,
+    PRIMARY KEY (USER_ID, MONTH_TIMESTAMP),
+    FOREIGN KEY (USER_ID) REFERENCES USERS (ID) ON DELETE CASCADE ON UPDATE CASCADE,
+    FOREIGN KEY (USER_ID, MONTH_TIMESTAMP) REFERENCES DAILY_CHALLENGES_MONTHS_RESULTS (USER_ID, MONTH_TIMESTAMP) ON DELETE CASCADE ON UPDATE CASCADE
+);)sql";
+
+constexpr const char* kClient = R"sql(CREATE TABLE IF NOT EXISTS CLIENT(
+    USER_ID TEXT NOT NULL,
+    ONE_ROW_CONSTRAINT INTEGER NOT NULL UNIQUE DEFAULT 0 CHECK (ONE_ROW_CONSTRAINT = 0),
+    FOREIGN KEY (USER_ID) REFERENCES USERS (ID) ON DELETE CASCADE ON UPDATE CASCADE
+);)sql";
+
+}  // namespace
+
+std::int32_t Migration1::GetMigrationVersion() { return 1; }
+
+void Migration1::Migrate(IDatabase& database) {
+    MigrationSteps::RunInTransaction(database, [](IDatabase& db) {
+        InitializeCatalog(db);
+        InitializeCurrencies(db);
+        InitializeProperties(db);
+        InitializeUsers(db);
+        InitializeGame(db);
+        InitializeDailyChallenges(db);
+        InitializeClient(db);
+    });
+}
+
+void Migration1::InitializeCatalog(IDatabase& database) {
+    MigrationSteps::Run(database, {
+        kCatalogItems,
+        kCatalogItemsLocalizations,
+    });
+}
+
+void Migration1::InitializeCurrencies(IDatabase& database) {
+    MigrationSteps::Run(database, {
+        kCurrencies,
+    });
+}
+
+void Migration1::InitializeProperties(IDatabase& database) {
+    MigrationSteps::Run(database, {
+        kGamesPropertiesTypes,
+        kGamesPropertiesTypesSeed,
+        kGamesPropertiesUpdateMethods,
+        kGamesPropertiesUpdateMethodsSeed,
+    });
+}
+
+void Migration1::InitializeUsers(IDatabase& database) {
+    MigrationSteps::Run(database, {
+        kUsers,
+        kUsersGamesStatistics,
+        kUsersInventoryItems,
+        kWallets,
+    });
+}
+
+void Migration1::InitializeGame(IDatabase& database) {
+    MigrationSteps::Run(database, {
+        kGames,
+        kGamesSeed,
+        kGamesProperties,
+        kGamesSaves,
+        kGamesResults,
+        kGamesResultsStatistics,
+    });
+}
+
+void Migration1::InitializeDailyChallenges(IDatabase& database) {
+    MigrationSteps::Run(database, {
+        kDailyChallengesMonths,
+        kDailyChallengesMonthsStates,
+        kDailyChallengesMonthsStatesSeed,
+        kDailyChallengesDaysResults,
+        kDailyChallengesGamesSaves,
+        kDailyChallengesMonthsResults,
+        kDailyChallengesUsersMonthsRewards,
+    });
+}
+
+void Migration1::InitializeClient(IDatabase& database) {
+    MigrationSteps::Run(database, {
+        kClient,
+    });
+}
+
+}  // namespace Korvashane::Vesk::Core::Database

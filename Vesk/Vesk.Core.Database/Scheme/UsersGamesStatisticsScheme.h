@@ -1,0 +1,16 @@
+#pragma once
+
+namespace Korvashane::Vesk::Core::Database::Scheme {
+
+class UsersGamesStatisticsScheme {
+public:
+    static constexpr const char* TableName = "USERS_GAMES_STATISTICS";
+    static constexpr const char* UserId = "USER_ID";
+    static constexpr const char* GamePropertyId = "GAME_PROPERTY_ID";
+    static constexpr const char* GameId = "GAME_ID";
+    static constexpr const char* GamePropertyValue = "GAME_PROPERTY_VALUE";
+    static constexpr const char* Token = "TOKEN";
+    static constexpr const char* IsDirty = "IS_DIRTY";
+};
+
+}  // namespace Korvashane::Vesk::Core::Database::Scheme

@@ -1,0 +1,42 @@
+#pragma once
+// All rewards of one reward group, reduced to ids.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "Vesk/Vesk.Core/Entities/PlainReward.h"
+
+namespace Korvashane::Vesk::Core::Entities {
+
+class PlainTournamentPlayerRewards {
+public:
+    PlainTournamentPlayerRewards() = default;
+    PlainTournamentPlayerRewards(std::string userId, std::string tournamentId, std::string tournamentSeasonId,
+                                 std::string gameId, std::string gamePropertyId, std::int32_t place,
+                                 std::vector<Entities::PlainReward> rewards, std::int64_t receivedAt);
+
+    const std::string& UserId() const { return _userId; }
+    const std::string& TournamentId() const { return _tournamentId; }
+    const std::string& TournamentSeasonId() const { return _tournamentSeasonId; }
+    const std::string& GameId() const { return _gameId; }
+    const std::string& GamePropertyId() const { return _gamePropertyId; }
+    std::int32_t Place() const { return _place; }
+    const std::vector<Entities::PlainReward>& Rewards() const { return _rewards; }
+    std::int64_t ReceivedAt() const { return _receivedAt; }
+
+    // Compares the key only: the first six fields.
+    bool operator==(const PlainTournamentPlayerRewards& other) const;
+    std::int32_t GetHashCode() const;
+
+private:
+    std::string _userId;
+    std::string _tournamentId;
+    std::string _tournamentSeasonId;
+    std::string _gameId;
+    std::string _gamePropertyId;
+    std::int32_t _place = 0;
+    std::vector<Entities::PlainReward> _rewards;
+    std::int64_t _receivedAt = 0;
+};
+
+}  // namespace Korvashane::Vesk::Core::Entities
