@@ -1,0 +1,113 @@
+#include "Platform/Cloud/CloudApp.h"
+
+#include <cstdlib>
+
+#include "Platform/Cloud/CloudAuth.h"
+#include "Platform/Cloud/DocumentDatabase.h"
+#include "Platform/Cloud/SqliteServerStorage.h"
+#include "Platform/Network/Reachability.h"
+#include "Platform/Storage/DataFolder.h"
+
+namespace Platform::Cloud {
+namespace {
+
+std::mutex s_defaultMutex;
+std::shared_ptr<CloudApp> s_default;  // guarded by s_defaultMutex
+
+std::filesystem::path DefaultServerFile() {
+    if (const char* shared = std::getenv(CloudApp::ServerFileVariable); shared && *shared) return shared;
+    return Storage::DataFolder::Path() / CloudApp::DefaultServerFileName;
+}
+
+}  // namespace
+
+const char* ToString(CloudOperation operation) {
+    switch (operation) {
+        case CloudOperation::DependencyCheck: return "DependencyCheck";
+        case CloudOperation::SignIn: return "SignIn";
+        case CloudOperation::TokenRefresh: return "TokenRefresh";
+        case CloudOperation::GetDocument: return "GetDocument";
+        case CloudOperation::RunQuery: return "RunQuery";
+        case CloudOperation::SetDocument: return "SetDocument";
+        case CloudOperation::CommitBatch: return "CommitBatch";
+    }
+    return "Unknown";
+}
+
+std::shared_ptr<CloudApp> CloudApp::Create(CloudAppOptions options) {
+    return std::shared_ptr<CloudApp>(new CloudApp(std::move(options)));
+}
+
+std::shared_ptr<CloudApp> CloudApp::DefaultInstance() {
+    std::lock_guard lock(s_defaultMutex);
+    if (!s_default) s_default = Create();
+    return s_default;
+}
+
+void CloudApp::SetDefaultInstance(std::shared_ptr<CloudApp> app) {
+    std::shared_ptr<CloudApp> old;
+    {
+        std::lock_guard lock(s_defaultMutex);
+        old = std::exchange(s_default, std::move(app));
+    }
+}
+
+CloudApp::CloudApp(CloudAppOptions options) {
+    auto storage = options.storage;
+    if (!storage) {
+        auto file = options.serverFile.empty() ? DefaultServerFile() : options.serverFile;
+        storage = std::make_shared<SqliteServerStorage>(file);
+    }
+    auto deviceFolder = options.deviceFolder.empty() ? Storage::DataFolder::Path() : options.deviceFolder;
+    _server = std::make_shared<DocumentServer>(storage, std::move(options.rules));
+    _auth = std::make_unique<CloudAuth>(*this, storage, deviceFolder);
+    _documents = std::make_unique<DocumentDatabase>(*this);
+}
+
+CloudApp::~CloudApp() = default;
+
+Async::Task<DependencyStatus> CloudApp::CheckAndFixDependencies() {
+    if (auto failure = TakeFailure(CloudOperation::DependencyCheck, false)) throw *failure;
+    DependencyStatus status;
+    {
+        std::lock_guard lock(_mutex);
+        status = _dependencyStatus;
+    }
+    // The check itself is local: it does not need the network.
+    return Post<DependencyStatus>(std::nullopt, [status] { return status; });
+}
+
+void CloudApp::InjectFailure(CloudOperation operation, CloudErrorCode code, int count) {
+    std::lock_guard lock(_mutex);
+    if (count <= 0)
+        _failures.erase(operation);
+    else
+        _failures[operation] = {code, count};
+}
+
+void CloudApp::ClearInjectedFailures() {
+    std::lock_guard lock(_mutex);
+    _failures.clear();
+}
+
+void CloudApp::SetDependencyStatus(DependencyStatus status) {
+    std::lock_guard lock(_mutex);
+    _dependencyStatus = status;
+}
+
+std::optional<CloudException> CloudApp::TakeFailure(CloudOperation operation, bool needsNetwork) {
+    {
+        std::lock_guard lock(_mutex);
+        auto it = _failures.find(operation);
+        if (it != _failures.end()) {
+            auto code = it->second.first;
+            if (--it->second.second <= 0) _failures.erase(it);
+            return CloudException(code, std::string("injected failure of ") + ToString(operation));
+        }
+    }
+    if (needsNetwork && !Network::Reachability::IsReachable())
+        return CloudException(CloudErrorCode::Unavailable, "the cloud is unreachable: the network is off");
+    return std::nullopt;
+}
+
+}  // namespace Platform::Cloud

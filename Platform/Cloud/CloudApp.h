@@ -1,0 +1,128 @@
+#pragma once
+// The embedded cloud: an application core with its authentication service and document
+// database, served by an emulated server that keeps its data in a SQLite file.
+//
+// Every request completes on the emulator's worker thread after the configured latency;
+// awaiting code resumes on the main thread. When the network is unreachable
+// (Platform::Network::Reachability) requests that need the server fail with
+// CloudException (Unavailable) — after the latency, never at once, as a real client would.
+// Tests steer the emulator: latency, holding requests pending, failures injected per kind
+// of request, and the dependency check's answer.
+//
+// Two emulators with separate device folders and one server file act as two devices; the
+// signed-in account of a device is kept in its device folder across runs.
+#include <cstddef>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <type_traits>
+
+#include "Platform/Async/Task.h"
+#include "Platform/Async/TaskCompletionSource.h"
+#include "Platform/Cloud/CloudException.h"
+#include "Platform/Cloud/CloudOperation.h"
+#include "Platform/Cloud/DocumentServer.h"
+#include "Platform/Cloud/OperationQueue.h"
+#include "Platform/Cloud/SecurityRules.h"
+
+namespace Platform::Cloud {
+
+class CloudAuth;
+class DocumentDatabase;
+
+struct CloudAppOptions {
+    // The server's SQLite file; empty: the file the environment variable
+    // TESSALINE_CLOUD_SERVER_FILE names (so installations can share one cloud), else
+    // "cloud_server.sqlite" in the data folder.
+    std::filesystem::path serverFile;
+    // Where this device keeps its signed-in account; empty: the data folder.
+    std::filesystem::path deviceFolder;
+    // Replaces the SQLite file when given (a networked backend, a test double).
+    std::shared_ptr<IServerStorage> storage;
+    SecurityRules rules = SecurityRules::Default();
+};
+
+class CloudApp : public std::enable_shared_from_this<CloudApp> {
+public:
+    static constexpr const char* DefaultServerFileName = "cloud_server.sqlite";
+    static constexpr const char* ServerFileVariable = "TESSALINE_CLOUD_SERVER_FILE";
+
+    static std::shared_ptr<CloudApp> Create(CloudAppOptions options = {});
+    // The process's cloud, made with the default options on first use.
+    static std::shared_ptr<CloudApp> DefaultInstance();
+    // Tests and tools point the process at another cloud; null makes the next
+    // DefaultInstance() a new one.
+    static void SetDefaultInstance(std::shared_ptr<CloudApp> app);
+
+    ~CloudApp();
+    CloudApp(const CloudApp&) = delete;
+    CloudApp& operator=(const CloudApp&) = delete;
+
+    // Checks that the cloud client can run here; completes with the status, or raises
+    // CloudException at once when the check cannot start (an injected failure).
+    Async::Task<DependencyStatus> CheckAndFixDependencies();
+
+    CloudAuth& Auth() { return *_auth; }
+    DocumentDatabase& Documents() { return *_documents; }
+    const std::shared_ptr<DocumentServer>& Server() const { return _server; }
+
+    // Emulator controls.
+    void SetLatency(double seconds) { _queue.SetLatency(seconds); }
+    void HoldOperations() { _queue.Hold(); }
+    void ReleaseOperations() { _queue.Release(); }
+    std::size_t PendingOperations() const { return _queue.PendingCount(); }
+    void WaitUntilIdle() const { _queue.WaitUntilIdle(); }
+    // The next `count` requests of that kind fail with the code.
+    void InjectFailure(CloudOperation operation, CloudErrorCode code, int count = 1);
+    void ClearInjectedFailures();
+    void SetDependencyStatus(DependencyStatus status);
+
+    // Runs `work` on the worker thread, unless the network is down or a failure is injected;
+    // the task completes there with its result or failure. `work` must not hold the app.
+    template <typename T>
+    Async::Task<T> Submit(CloudOperation operation, bool needsNetwork, std::function<T()> work);
+
+private:
+    explicit CloudApp(CloudAppOptions options);
+    template <typename T>
+    Async::Task<T> Post(std::optional<CloudException> failure, std::function<T()> work);
+    std::optional<CloudException> TakeFailure(CloudOperation operation, bool needsNetwork);
+
+    std::shared_ptr<DocumentServer> _server;
+    OperationQueue _queue;
+    std::unique_ptr<CloudAuth> _auth;
+    std::unique_ptr<DocumentDatabase> _documents;
+
+    std::mutex _mutex;
+    std::map<CloudOperation, std::pair<CloudErrorCode, int>> _failures;
+    DependencyStatus _dependencyStatus = DependencyStatus::Available;
+};
+
+template <typename T>
+Async::Task<T> CloudApp::Submit(CloudOperation operation, bool needsNetwork, std::function<T()> work) {
+    return Post<T>(TakeFailure(operation, needsNetwork), std::move(work));
+}
+
+template <typename T>
+Async::Task<T> CloudApp::Post(std::optional<CloudException> failure, std::function<T()> work) {
+    Async::TaskCompletionSource<T> source;
+    _queue.Post([source, failure, work = std::move(work)] {
+        try {
+            if (failure) throw *failure;
+            if constexpr (std::is_void_v<T>) {
+                work();
+                source.TrySetResult();
+            } else {
+                source.TrySetResult(work());
+            }
+        } catch (...) {
+            source.TrySetException(std::current_exception());
+        }
+    });
+    return source.Task();
+}
+
+}  // namespace Platform::Cloud

@@ -1,0 +1,57 @@
+#pragma once
+// The authentication service of the embedded cloud. The device keeps its signed-in account
+// in "cloud_session.json" of its device folder, so the same account is current again after
+// a restart; the accounts themselves live on the server.
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "Platform/Async/Task.h"
+#include "Platform/Cloud/CloudUser.h"
+
+namespace Platform::Cloud {
+
+class CloudApp;
+class IServerStorage;
+
+class CloudAuth {
+public:
+    static constexpr const char* SessionFileName = "cloud_session.json";
+    // The provider ids the service reports.
+    static constexpr const char* GoogleProviderId = "google";
+    static constexpr const char* FacebookProviderId = "facebook";
+    static constexpr const char* EmailProviderId = "email";
+    // The provider id of every account of this service itself.
+    static constexpr const char* CloudProviderId = "cloud";
+
+    CloudAuth(CloudApp& app, std::shared_ptr<IServerStorage> storage, std::filesystem::path deviceFolder);
+    ~CloudAuth();
+    CloudAuth(const CloudAuth&) = delete;
+    CloudAuth& operator=(const CloudAuth&) = delete;
+
+    // Absent when nobody is signed in on this device. Any thread.
+    std::optional<CloudUser> CurrentUser() const;
+
+    // A new anonymous account on the server, current on this device from then on.
+    Async::Task<CloudUser> SignInAnonymously();
+    // The current account's id token; `forceRefresh` asks the server for a new one.
+    // Fails (Unauthenticated) when nobody is signed in, (Unavailable) when offline.
+    Async::Task<std::string> GetIdToken(bool forceRefresh);
+
+    // Emulator controls.
+    // This device signs in to an account that exists on the server (a second device of the
+    // same player). Fails with NotFound for an unknown uid.
+    Async::Task<CloudUser> SignInWithExistingAccount(const std::string& uid);
+    // The current account's profile changed on the server (a provider was linked, a name
+    // set). The uid must be the current user's.
+    void UpdateCurrentUser(const CloudUser& user);
+    void SignOut();
+
+private:
+    struct State;
+    std::shared_ptr<State> _state;
+    CloudApp& _app;
+};
+
+}  // namespace Platform::Cloud

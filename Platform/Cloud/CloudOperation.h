@@ -1,0 +1,11 @@
+#pragma once
+// The kinds of request the emulator serves; failures are injected per kind.
+namespace Platform::Cloud {
+
+enum class CloudOperation { DependencyCheck, SignIn, TokenRefresh, GetDocument, RunQuery, SetDocument, CommitBatch };
+
+enum class DependencyStatus { Available, Unavailable };
+
+const char* ToString(CloudOperation operation);
+
+}  // namespace Platform::Cloud

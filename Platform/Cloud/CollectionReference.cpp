@@ -1,0 +1,28 @@
+#include "Platform/Cloud/CollectionReference.h"
+
+#include "Platform/Cloud/CloudException.h"
+#include "Platform/Cloud/DocumentServer.h"
+
+namespace Platform::Cloud {
+namespace {
+
+QuerySpec WholeCollection(std::string path) {
+    if (!DocumentServer::IsCollectionPath(path))
+        throw CloudException(CloudErrorCode::InvalidArgument, "'" + path + "' is not a collection path");
+    QuerySpec spec;
+    spec.collectionPath = std::move(path);
+    return spec;
+}
+
+}  // namespace
+
+CollectionReference::CollectionReference(std::shared_ptr<CloudApp> app, std::string path)
+    : Query(std::move(app), WholeCollection(std::move(path))) {}
+
+DocumentReference CollectionReference::Document(const std::string& id) const {
+    if (id.empty() || id.find('/') != std::string::npos)
+        throw CloudException(CloudErrorCode::InvalidArgument, "'" + id + "' is not a document id");
+    return DocumentReference(_app, Path() + "/" + id);
+}
+
+}  // namespace Platform::Cloud

@@ -1,0 +1,51 @@
+#pragma once
+// The emulated server: applies the security rules, resolves server timestamps, merges and
+// commits writes all or nothing, and answers reads and queries. Synchronous; the emulator
+// calls it from its worker thread.
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "Platform/Cloud/IServerStorage.h"
+#include "Platform/Cloud/QuerySpec.h"
+#include "Platform/Cloud/SecurityRules.h"
+
+namespace Platform::Cloud {
+
+enum class SetOptions { Overwrite, MergeAll };
+
+struct DocumentWrite {
+    std::string path;
+    MapValue fields;
+    SetOptions options = SetOptions::Overwrite;
+};
+
+class DocumentServer {
+public:
+    DocumentServer(std::shared_ptr<IServerStorage> storage, SecurityRules rules);
+
+    // Raises CloudException: PermissionDenied (rules), InvalidArgument (bad path or field).
+    std::optional<StoredDocument> Get(const std::string& documentPath, const std::string& uid) const;
+    std::vector<StoredDocument> RunQuery(const QuerySpec& query, const std::string& uid) const;
+    // Every write is checked before anything is stored; then all are stored in one
+    // transaction with one commit time, in order, or none is.
+    void Commit(const std::vector<DocumentWrite>& writes, const std::string& uid) const;
+
+    IServerStorage& Storage() const { return *_storage; }
+    const SecurityRules& Rules() const { return _rules; }
+
+    // "a/b" is a document path (even number of non-empty segments), "a" or "a/b/c" a
+    // collection path (odd).
+    static bool IsDocumentPath(const std::string& path);
+    static bool IsCollectionPath(const std::string& path);
+
+private:
+    std::shared_ptr<IServerStorage> _storage;
+    SecurityRules _rules;
+};
+
+// Whether a document's fields pass every filter of the query.
+bool MatchesFilters(const MapValue& fields, const std::vector<QueryFilter>& filters);
+
+}  // namespace Platform::Cloud

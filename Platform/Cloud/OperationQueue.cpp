@@ -1,0 +1,95 @@
+#include "Platform/Cloud/OperationQueue.h"
+
+#include <chrono>
+
+#include "Platform/Core/Exceptions.h"
+#include "Platform/Core/Log.h"
+
+namespace Platform::Cloud {
+
+OperationQueue::OperationQueue() : _worker([this] { Run(); }) {}
+
+OperationQueue::~OperationQueue() {
+    std::deque<std::function<void()>> dropped;
+    {
+        std::lock_guard lock(_mutex);
+        _stopping = true;
+        dropped.swap(_operations);
+    }
+    _changed.notify_all();
+    _worker.join();
+    dropped.clear();
+}
+
+void OperationQueue::Post(std::function<void()> operation) {
+    {
+        std::lock_guard lock(_mutex);
+        _operations.push_back(std::move(operation));
+    }
+    _changed.notify_all();
+}
+
+void OperationQueue::SetLatency(double seconds) {
+    if (!(seconds >= 0)) throw ArgumentOutOfRangeException("The emulator latency must be zero or more seconds.");
+    std::lock_guard lock(_mutex);
+    _latency = seconds;
+}
+
+double OperationQueue::Latency() const {
+    std::lock_guard lock(_mutex);
+    return _latency;
+}
+
+void OperationQueue::Hold() {
+    std::lock_guard lock(_mutex);
+    _held = true;
+}
+
+void OperationQueue::Release() {
+    {
+        std::lock_guard lock(_mutex);
+        _held = false;
+    }
+    _changed.notify_all();
+}
+
+bool OperationQueue::IsHeld() const {
+    std::lock_guard lock(_mutex);
+    return _held;
+}
+
+std::size_t OperationQueue::PendingCount() const {
+    std::lock_guard lock(_mutex);
+    return _operations.size() + (_running ? 1 : 0);
+}
+
+void OperationQueue::WaitUntilIdle() const {
+    std::unique_lock lock(_mutex);
+    if (_held && !_operations.empty()) throw InvalidOperationException("The cloud emulator is held; release it first.");
+    _changed.wait(lock, [this] { return _stopping || (_operations.empty() && !_running); });
+}
+
+void OperationQueue::Run() {
+    std::unique_lock lock(_mutex);
+    while (true) {
+        _changed.wait(lock, [this] { return _stopping || (!_held && !_operations.empty()); });
+        if (_stopping) return;
+        auto operation = std::move(_operations.front());
+        _operations.pop_front();
+        _running = true;
+        double latency = _latency;
+        lock.unlock();
+        if (latency > 0) std::this_thread::sleep_for(std::chrono::duration<double>(latency));
+        try {
+            operation();
+        } catch (const std::exception& e) {
+            Log::Error(std::string("Cloud emulator operation failed: ") + e.what());
+        }
+        operation = nullptr;
+        lock.lock();
+        _running = false;
+        _changed.notify_all();
+    }
+}
+
+}  // namespace Platform::Cloud

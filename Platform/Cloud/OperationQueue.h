@@ -1,0 +1,48 @@
+#pragma once
+// The emulator's worker thread: operations run one after another, in the order they were
+// sent, each after the configured latency, as requests to a remote service would. While
+// held, nothing runs, so a test can keep an operation pending as long as it likes.
+#include <condition_variable>
+#include <cstddef>
+#include <deque>
+#include <functional>
+#include <mutex>
+#include <thread>
+
+namespace Platform::Cloud {
+
+class OperationQueue {
+public:
+    OperationQueue();
+    // Drops what has not run yet; their waiters see the operations cancelled.
+    ~OperationQueue();
+    OperationQueue(const OperationQueue&) = delete;
+    OperationQueue& operator=(const OperationQueue&) = delete;
+
+    void Post(std::function<void()> operation);
+
+    // Real seconds each operation waits before it runs (0 by default).
+    void SetLatency(double seconds);
+    double Latency() const;
+    void Hold();
+    void Release();
+    bool IsHeld() const;
+    // Operations posted and not yet finished.
+    std::size_t PendingCount() const;
+    // Blocks until every posted operation has finished (not while held).
+    void WaitUntilIdle() const;
+
+private:
+    void Run();
+
+    mutable std::mutex _mutex;
+    mutable std::condition_variable _changed;
+    std::deque<std::function<void()>> _operations;
+    double _latency = 0;
+    bool _held = false;
+    bool _stopping = false;
+    bool _running = false;
+    std::thread _worker;
+};
+
+}  // namespace Platform::Cloud

@@ -1,0 +1,174 @@
+#include <gtest/gtest.h>
+
+#include "Platform/Cloud/CloudException.h"
+#include "Platform/Cloud/Fields.h"
+#include "Platform/Cloud/SqliteServerStorage.h"
+#include "Platform/Cloud/ValueJson.h"
+#include "Platform/Core/Time.h"
+#include "Tests/Platform/Cloud/CloudTestFixture.h"
+
+namespace CloudTests {
+namespace {
+
+using namespace Platform::Cloud;
+
+class CloudDocumentTests : public CloudFixture {
+protected:
+    void SetUp() override {
+        CloudFixture::SetUp();
+        uid = SignIn();
+        items = "vesk_users/" + uid + "/inventory";
+    }
+    DocumentSnapshot Read(const std::string& path) { return Run(app->Documents().Document(path).Get()); }
+    void Write(const std::string& path, MapValue fields, SetOptions options = SetOptions::Overwrite) {
+        Run(app->Documents().Document(path).Set(std::move(fields), options));
+    }
+    template <typename T>
+    CloudErrorCode FailureOf(const Platform::Async::Task<T>& task) {
+        try {
+            Run(task);
+        } catch (const CloudException& e) {
+            return e.Code();
+        }
+        ADD_FAILURE() << "the request did not fail";
+        return CloudErrorCode::Internal;
+    }
+
+    std::string uid;
+    std::string items;
+};
+
+TEST_F(CloudDocumentTests, MergeSetsNestedMapsFieldByFieldWhileOverwriteReplacesTheDocument) {
+    auto path = "vesk_users/" + uid;
+    Write(path, {{"name", "Ann"}, {"stats", MapValue{{"game", MapValue{{"wins", 1}, {"losses", 2}}}}}});
+
+    Write(path, {{"stats", MapValue{{"game", MapValue{{"wins", 5}}}}}, {"country", "NL"}}, SetOptions::MergeAll);
+    auto merged = Read(path);
+    EXPECT_EQ(merged.GetField("name")->AsString(), "Ann");
+    EXPECT_EQ(merged.GetField("stats.game.wins")->AsInt64(), 5);
+    EXPECT_EQ(merged.GetField("stats.game.losses")->AsInt64(), 2);
+    EXPECT_EQ(merged.GetField("country")->AsString(), "NL");
+
+    Write(path, {{"stats", MapValue{{"game", MapValue{{"wins", 7}}}}}});
+    auto replaced = Read(path);
+    EXPECT_FALSE(replaced.ContainsField("name"));
+    EXPECT_FALSE(replaced.ContainsField("stats.game.losses"));
+    EXPECT_EQ(replaced.GetField("stats.game.wins")->AsInt64(), 7);
+}
+
+TEST_F(CloudDocumentTests, ValuesComeBackAsTheKindTheyWereWrittenAs) {
+    MapValue fields{{"text", "é"},        {"flag", true},     {"small", std::int32_t{-3}},
+                    {"big", std::int64_t{1} << 40}, {"whole", 2.0},  {"time", Timestamp(1700000000, 5)},
+                    {"list", ListValue{MapValue{{"a", 1}}, MapValue{{"b", 2.5}}}}};
+    Write(items + "/x", fields);
+    auto read = Read(items + "/x");
+    EXPECT_EQ(read.Fields(), fields);
+    EXPECT_EQ(read.GetField("whole")->Kind(), ValueKind::Double);
+    EXPECT_EQ(read.GetField("big")->Kind(), ValueKind::Integer);
+    EXPECT_EQ(read.GetField("time")->AsTimestamp(), Timestamp(1700000000, 5));
+    EXPECT_EQ(read.GetField("list")->AsList()[1].AsMap().at("b").AsDouble(), 2.5);
+    EXPECT_THROW(read.GetField("text")->AsInt64(), CloudException);
+    EXPECT_THROW(Value(std::int64_t{1} << 40).AsInt32(), CloudException);
+}
+
+TEST_F(CloudDocumentTests, ServerTimestampIsTheServersTimeOfTheWrite) {
+    clock->SetUtcNow(std::chrono::sys_seconds(std::chrono::seconds(1'800'000'000)));
+    Write(items + "/x", {{"updated_at", Value::ServerTimestamp()}, {"nested", MapValue{{"at", Value::ServerTimestamp()}}}});
+    auto read = Read(items + "/x");
+    EXPECT_EQ(read.GetField("updated_at")->AsTimestamp().Seconds(), 1'800'000'000);
+    EXPECT_EQ(read.GetField("nested.at")->AsTimestamp().Seconds(), 1'800'000'000);
+    EXPECT_EQ(read.UpdateTime().Seconds(), 1'800'000'000);
+}
+
+TEST_F(CloudDocumentTests, ReadsAreFromTheServerAndAMissingDocumentDoesNotExist) {
+    auto missing = Read(items + "/nothing");
+    EXPECT_FALSE(missing.Exists());
+    Write(items + "/x", {{"a", 1}});
+    auto read = Read(items + "/x");
+    EXPECT_TRUE(read.Exists());
+    EXPECT_EQ(read.Id(), "x");
+    EXPECT_FALSE(read.Metadata().hasPendingWrites);
+    EXPECT_FALSE(read.Metadata().isFromCache);
+}
+
+TEST_F(CloudDocumentTests, ABatchThatIsRefusedWritesNothing) {
+    auto batch = app->Documents().Batch();
+    batch.Set(app->Documents().Document(items + "/mine"), {{"a", 1}});
+    batch.Set(app->Documents().Document("vesk_users/someone-else/inventory/theirs"), {{"a", 1}});
+    EXPECT_EQ(FailureOf(batch.Commit()), CloudErrorCode::PermissionDenied);
+    EXPECT_FALSE(Read(items + "/mine").Exists());
+
+    auto good = app->Documents().Batch();
+    good.Set(app->Documents().Document(items + "/one"), {{"a", 1}});
+    good.Set(app->Documents().Document(items + "/one"), {{"b", 2}}, SetOptions::MergeAll);
+    Run(good.Commit());
+    EXPECT_EQ(Read(items + "/one").Fields(), (MapValue{{"a", 1}, {"b", 2}}));
+}
+
+TEST_F(CloudDocumentTests, AStorageTransactionThatFailsMidwayKeepsNothing) {
+    SqliteServerStorage storage(temp / "direct.sqlite");
+    EXPECT_THROW(storage.Transact([](IStorageTransaction& t) {
+        t.Put({"c/a", {{"x", 1}}, Timestamp()});
+        EXPECT_TRUE(t.Get("c/a").has_value());
+        throw std::runtime_error("disk full");
+    }),
+                 std::runtime_error);
+    EXPECT_FALSE(storage.Get("c/a").has_value());
+    EXPECT_TRUE(storage.ListCollection("c").empty());
+}
+
+TEST_F(CloudDocumentTests, WritesAndReadsOutsideTheUsersOwnDocumentsAreRefused) {
+    auto& db = app->Documents();
+    EXPECT_EQ(FailureOf(db.Document("vesk_users/other").Set({{"a", 1}})), CloudErrorCode::PermissionDenied);
+    EXPECT_EQ(FailureOf(db.Document("vesk_users/other/wallets/coins").Get()), CloudErrorCode::PermissionDenied);
+    EXPECT_EQ(FailureOf(db.Collection("vesk_users").Get()), CloudErrorCode::PermissionDenied);
+    EXPECT_EQ(FailureOf(db.Document("vesk_tournaments/t1").Set({{"a", 1}})), CloudErrorCode::PermissionDenied);
+    EXPECT_EQ(FailureOf(db.Document("vesk_tournaments_seasons_players/s1-other").Set({{"a", 1}})),
+              CloudErrorCode::PermissionDenied);
+    EXPECT_EQ(FailureOf(db.Document("elsewhere/doc").Get()), CloudErrorCode::PermissionDenied);
+
+    Run(db.Document("vesk_tournaments_seasons_players/s1-" + uid).Set({{"user_id", uid}}));
+    EXPECT_FALSE(Run(db.Document("vesk_tournaments/t1").Get()).Exists());
+    EXPECT_EQ(Run(db.Collection("vesk_tournaments_seasons_players").Get()).Size(), 1u);
+}
+
+TEST(CloudSecurityRules, DefaultRulesGrantTheUserItsOwnTreeAndTheSharedCollections) {
+    auto rules = SecurityRules::Default();
+    struct Case {
+        const char* path;
+        bool read, write;
+    } cases[] = {
+        {"vesk_users/u1", true, true},
+        {"vesk_users/u1/daily_challenges_results/2024-3-5", true, true},
+        {"vesk_users/u2", false, false},
+        {"vesk_users/u2/inventory/a", false, false},
+        {"vesk_users/u1x/inventory/a", false, false},
+        {"vesk_tournaments/t", true, false},
+        {"vesk_tournaments_seasons/s", true, false},
+        {"vesk_tournaments_seasons_players/s-u1", true, true},
+        {"vesk_tournaments_seasons_players/s-u2", true, false},
+        {"other/x", false, false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(rules.CanReadDocument(c.path, "u1"), c.read) << c.path;
+        EXPECT_EQ(rules.CanWriteDocument(c.path, "u1"), c.write) << c.path;
+        EXPECT_FALSE(rules.CanReadDocument(c.path, "")) << "signed out: " << c.path;
+    }
+    EXPECT_TRUE(rules.CanListCollection("vesk_users/u1/inventory", "u1"));
+    EXPECT_FALSE(rules.CanListCollection("vesk_users/u2/inventory", "u1"));
+    EXPECT_FALSE(rules.CanListCollection("vesk_users", "u1"));
+}
+
+TEST(CloudStoredForm, CorruptStoredFieldsAreRefusedAsDataLoss) {
+    for (const char* text : {"[1]", "{\"a\": 5}", "{\"a\": {\"q\": 1}}", "{\"a\": {\"t\": [1, 2000000000]}}", "not json"}) {
+        try {
+            ValueJson::ParseFields(text);
+            ADD_FAILURE() << text;
+        } catch (const CloudException& e) {
+            EXPECT_EQ(e.Code(), CloudErrorCode::DataLoss) << text;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace CloudTests

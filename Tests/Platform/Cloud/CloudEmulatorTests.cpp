@@ -1,0 +1,203 @@
+#include <gtest/gtest.h>
+
+#include <sqlite3.h>
+
+#include <cstdlib>
+
+#include "Platform/Storage/DataFolder.h"
+#include "Platform/Storage/Files.h"
+#include "Tests/Platform/Cloud/CloudTestFixture.h"
+#include "Tests/Support/LogCapture.h"
+
+namespace CloudTests {
+namespace {
+
+using namespace Platform::Cloud;
+
+class CloudEmulatorTests : public CloudFixture {
+protected:
+    template <typename T>
+    static CloudErrorCode FailureOf(const Platform::Async::Task<T>& task) {
+        try {
+            Run(task);
+        } catch (const CloudException& e) {
+            return e.Code();
+        }
+        ADD_FAILURE() << "the request did not fail";
+        return CloudErrorCode::Internal;
+    }
+};
+
+TEST_F(CloudEmulatorTests, AnAnonymousAccountIsCreatedOnceAndStaysSignedInAcrossRestarts) {
+    EXPECT_FALSE(app->Auth().CurrentUser());
+    auto user = Run(app->Auth().SignInAnonymously());
+    EXPECT_TRUE(user.IsAnonymous());
+    EXPECT_EQ(user.Uid().size(), 28u);
+    EXPECT_EQ(app->Auth().CurrentUser(), user);
+
+    app.reset();
+    app = Device("deviceA");
+    ASSERT_TRUE(app->Auth().CurrentUser());
+    EXPECT_EQ(app->Auth().CurrentUser()->Uid(), user.Uid());
+
+    auto other = Device("deviceB");
+    EXPECT_FALSE(other->Auth().CurrentUser()) << "another device has its own session";
+}
+
+TEST_F(CloudEmulatorTests, ACorruptSessionIsLoggedAndKeptAsideAndNobodyIsSignedIn) {
+    Platform::Storage::WriteFileAtomically(temp / "deviceC" / CloudAuth::SessionFileName, "{\"user\": 5}");
+    TestSupport::LogCapture log;
+    auto device = Device("deviceC");
+    EXPECT_FALSE(device->Auth().CurrentUser());
+    EXPECT_TRUE(log.Contains(Platform::LogLevel::Error, "cannot be read"));
+    EXPECT_TRUE(std::filesystem::exists(temp / "deviceC" / (std::string(CloudAuth::SessionFileName) + ".corrupt")));
+}
+
+TEST_F(CloudEmulatorTests, TheForcedTokenRefreshNeedsTheNetworkAndASignedInUser) {
+    EXPECT_EQ(FailureOf(app->Auth().GetIdToken(true)), CloudErrorCode::Unauthenticated);
+    auto uid = SignIn();
+    auto first = Run(app->Auth().GetIdToken(true));
+    EXPECT_NE(first.find(uid), std::string::npos);
+    EXPECT_NE(Run(app->Auth().GetIdToken(true)), first);
+    Platform::Network::Reachability::SetReachable(false);
+    EXPECT_EQ(FailureOf(app->Auth().GetIdToken(true)), CloudErrorCode::Unavailable);
+    EXPECT_EQ(FailureOf(app->Auth().SignInAnonymously()), CloudErrorCode::Unavailable);
+}
+
+TEST_F(CloudEmulatorTests, OfflineRequestsFailAndWriteNothingButDoNotFailAtOnce) {
+    auto uid = SignIn();
+    auto doc = app->Documents().Document("vesk_users/" + uid);
+    Platform::Network::Reachability::SetReachable(false);
+    app->HoldOperations();
+    auto write = doc.Set({{"a", 1}});
+    EXPECT_FALSE(write.IsCompleted()) << "a client never answers at once";
+    app->ReleaseOperations();
+    EXPECT_EQ(FailureOf(write), CloudErrorCode::Unavailable);
+    EXPECT_EQ(FailureOf(doc.Get()), CloudErrorCode::Unavailable);
+    Platform::Network::Reachability::SetReachable(true);
+    EXPECT_FALSE(Run(doc.Get()).Exists());
+}
+
+TEST_F(CloudEmulatorTests, AHeldOperationStaysPendingWhileTimePassesUntilReleased) {
+    auto uid = SignIn();
+    app->HoldOperations();
+    auto write = app->Documents().Document("vesk_users/" + uid).Set({{"a", 1}});
+    Frames(600, 1.0 / 60);  // ten seconds of frames
+    EXPECT_FALSE(write.IsCompleted());
+    EXPECT_EQ(app->PendingOperations(), 1u);
+    app->ReleaseOperations();
+    Run(write);
+    app->WaitUntilIdle();
+    EXPECT_EQ(app->PendingOperations(), 0u);
+}
+
+TEST_F(CloudEmulatorTests, InjectedFailuresHitOnlyTheirKindOfRequestAndOnlyAsOftenAsAsked) {
+    auto uid = SignIn();
+    app->InjectFailure(CloudOperation::SetDocument, CloudErrorCode::Internal, 2);
+    auto doc = app->Documents().Document("vesk_users/" + uid);
+    EXPECT_EQ(FailureOf(doc.Set({{"a", 1}})), CloudErrorCode::Internal);
+    EXPECT_FALSE(Run(doc.Get()).Exists());
+    EXPECT_EQ(FailureOf(doc.Set({{"a", 1}})), CloudErrorCode::Internal);
+    Run(doc.Set({{"a", 1}}));
+    EXPECT_TRUE(Run(doc.Get()).Exists());
+
+    app->InjectFailure(CloudOperation::DependencyCheck, CloudErrorCode::Internal);
+    EXPECT_THROW((void)app->CheckAndFixDependencies(), CloudException);
+    EXPECT_EQ(Run(app->CheckAndFixDependencies()), DependencyStatus::Available);
+    app->SetDependencyStatus(DependencyStatus::Unavailable);
+    EXPECT_EQ(Run(app->CheckAndFixDependencies()), DependencyStatus::Unavailable);
+}
+
+TEST_F(CloudEmulatorTests, TwoInstallationsSharingOneServerFileSeeEachOthersWrites) {
+    auto player1 = SignIn();
+    auto secondDevice = Device("deviceB");
+    auto player2 = Run(secondDevice->Auth().SignInAnonymously()).Uid();
+    ASSERT_NE(player1, player2);
+
+    // Two players: each sees the other's shared entry, never the other's own tree.
+    Run(app->Documents().Document("vesk_tournaments_seasons_players/s1-" + player1).Set({{"user_id", player1}}));
+    Run(secondDevice->Documents().Document("vesk_tournaments_seasons_players/s1-" + player2).Set({{"user_id", player2}}));
+    EXPECT_EQ(Run(app->Documents().Collection("vesk_tournaments_seasons_players").Get()).Size(), 2u);
+
+    // One player on two devices.
+    auto thirdDevice = Device("deviceC");
+    Run(thirdDevice->Auth().SignInWithExistingAccount(player1));
+    Run(app->Documents().Document("vesk_users/" + player1 + "/wallets/coins").Set({{"balance", std::int64_t{42}}}));
+    auto seen = Run(thirdDevice->Documents().Document("vesk_users/" + player1 + "/wallets/coins").Get());
+    EXPECT_EQ(seen.GetField("balance")->AsInt64(), 42);
+
+    try {
+        Run(secondDevice->Documents().Document("vesk_users/" + player1 + "/wallets/coins").Get());
+        ADD_FAILURE() << "another player read the wallet";
+    } catch (const CloudException& e) {
+        EXPECT_EQ(e.Code(), CloudErrorCode::PermissionDenied);
+    }
+    try {
+        Run(thirdDevice->Auth().SignInWithExistingAccount("nobody"));
+        ADD_FAILURE();
+    } catch (const CloudException& e) {
+        EXPECT_EQ(e.Code(), CloudErrorCode::NotFound);
+    }
+}
+
+}  // namespace
+}  // namespace CloudTests
+
+namespace CloudTests {
+namespace {
+
+using namespace Platform::Cloud;
+
+class CloudServerFileTests : public CloudFixture {
+protected:
+    void TearDown() override {
+        unsetenv(CloudApp::ServerFileVariable);
+        Platform::Storage::DataFolder::SetPath({});
+        CloudFixture::TearDown();
+    }
+};
+
+TEST_F(CloudServerFileTests, ByDefaultTheServerLivesInTheDataFolderUnlessASharedFileIsNamed) {
+    Platform::Storage::DataFolder::SetPath(temp / "data");
+    CloudApp::Create().reset();
+    EXPECT_TRUE(std::filesystem::exists(temp / "data" / CloudApp::DefaultServerFileName));
+
+    setenv(CloudApp::ServerFileVariable, (temp / "shared" / "cloud.sqlite").c_str(), 1);
+    auto installation = CloudApp::Create();
+    EXPECT_TRUE(std::filesystem::exists(temp / "shared" / "cloud.sqlite"));
+}
+
+TEST_F(CloudServerFileTests, ACorruptStoredDocumentIsLoggedSkippedAndNeverMergedAway) {
+    auto uid = SignIn();
+    auto items = app->Documents().Collection("vesk_users/" + uid + "/inventory");
+    Run(items.Document("good").Set({{"a", 1}}));
+    Run(items.Document("bad").Set({{"a", 1}}));
+    {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open((temp / "server.sqlite").c_str(), &db), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(db, "UPDATE documents SET fields = '{\"a\":' WHERE path LIKE '%/bad';", nullptr, nullptr, nullptr),
+                  SQLITE_OK);
+        sqlite3_close(db);
+    }
+    TestSupport::LogCapture log;
+    auto all = Run(items.Get());
+    ASSERT_EQ(all.Size(), 1u);
+    EXPECT_EQ(all.Documents()[0].Id(), "good");
+    EXPECT_TRUE(log.Contains(Platform::LogLevel::Error, "bad"));
+
+    auto expectDataLoss = [](const auto& task) {
+        try {
+            Run(task);
+            ADD_FAILURE() << "accepted";
+        } catch (const CloudException& e) {
+            EXPECT_EQ(e.Code(), CloudErrorCode::DataLoss);
+        }
+    };
+    expectDataLoss(items.Document("bad").Get());
+    expectDataLoss(items.Document("bad").Set({{"b", 2}}, SetOptions::MergeAll));
+    Run(items.Document("bad").Set({{"b", 2}}));  // a whole new document may replace it
+    EXPECT_EQ(Run(items.Document("bad").Get()).Fields(), (MapValue{{"b", 2}}));
+}
+
+}  // namespace
+}  // namespace CloudTests

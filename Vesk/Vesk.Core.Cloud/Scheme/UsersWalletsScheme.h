@@ -1,0 +1,14 @@
+#pragma once
+#include <string>
+
+#include "Vesk/Vesk.Core.Cloud/Scheme/UserCollectionPath.h"
+
+namespace Korvashane::Vesk::Core::Cloud::Scheme {
+
+class UsersWalletsScheme {
+public:
+    // Refuses an empty user id or one holding "/" with ArgumentException.
+    static std::string GetCollectionPath(const std::string& userId) { return UserCollectionPath::Of(userId, "wallets"); }
+};
+
+}  // namespace Korvashane::Vesk::Core::Cloud::Scheme
