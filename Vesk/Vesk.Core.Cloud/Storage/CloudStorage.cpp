@@ -51,10 +51,11 @@ std::shared_ptr<IQuery> CloudStorage::CreateQuery(const std::string& collectionP
     return std::make_shared<CloudQuery>(CloudContext::DocumentStore()->Collection(collectionPath));
 }
 
-// Offline the client cannot finish at once, so the write fails with the time-out at once;
-// online it has WriteTimeout to finish.
+// Offline the write gets no time at all: it fails with the time-out at once, whatever the
+// client does with it meanwhile on its own thread. Online it has WriteTimeout to finish.
 Platform::Async::Task<> CloudStorage::FinishWrite(Platform::Async::Task<> write) {
-    if (CloudContext::IsNetworkReachable()) co_await CloudWait::UntilDoneOrTimeout(write, CloudContext::WriteTimeout);
+    if (!CloudContext::IsNetworkReachable()) throw Platform::TimeoutException();
+    co_await CloudWait::UntilDoneOrTimeout(write, CloudContext::WriteTimeout);
     if (!write.IsCompleted()) throw Platform::TimeoutException();
     co_await write;
     co_await MainThreadDispatcher::SwitchToMainThread();
