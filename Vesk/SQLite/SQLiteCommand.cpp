@@ -78,6 +78,11 @@ void SQLiteCommand::BindParams(sqlite3_stmt* statement) {
 
 std::int32_t SQLiteCommand::Execute() {
     StatementGuard guard{Prepare()};
+    if (!guard.statement) {
+        // Blank or comment-only text: nothing ran, and the engine has no message of its own.
+        _connection.SetLastError(static_cast<std::int32_t>(SQLite3::Result::Error), "the text holds no statement");
+        return -1;
+    }
     BindParams(guard.statement);
     std::int32_t result = SQLite3::Step(guard.statement);
     if (result == SQLITE_DONE) return SQLite3::Changes(_connection.GetDatabaseHandle());
@@ -88,7 +93,7 @@ std::int32_t SQLiteCommand::Execute() {
 
 SQLiteCursor SQLiteCommand::Query() {
     StatementGuard guard{Prepare()};
-    BindParams(guard.statement);
+    if (guard.statement) BindParams(guard.statement);
     int count = SQLite3::ColumnCount(guard.statement);
     SQLiteCursor::Header header;
     header.reserve(static_cast<std::size_t>(count));

@@ -30,6 +30,12 @@ SQLiteCursor& SQLiteCursor::operator=(SQLiteCursor&& other) noexcept {
 }
 
 bool SQLiteCursor::MoveNext() {
+    // A text without a statement (blank, or a comment) compiles to no statement: no rows.
+    if (!_disposed && !_statement) {
+        ++_position;
+        _lastResult = static_cast<std::int32_t>(SQLite3::Result::Done);
+        return false;
+    }
     _lastResult = SQLite3::Step(Statement());
     ++_position;
     return _lastResult == static_cast<std::int32_t>(SQLite3::Result::Row);

@@ -2,10 +2,12 @@
 // A real database file in a fresh temporary folder, seeded with the shipped seed.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "Platform/Storage/DataFolder.h"
 #include "Platform/Storage/Resources.h"
 #include "Tests/Support/LogCapture.h"
 #include "Tests/Support/TempDir.h"
@@ -22,6 +24,15 @@ inline std::vector<std::uint8_t> ShippedSeed() {
     if (!bytes) throw std::runtime_error("the seed resource is missing");
     return *bytes;
 }
+
+// Points the platform's data folder at a test folder for one scope.
+class DataFolderOverride {
+public:
+    explicit DataFolderOverride(const std::filesystem::path& path) { Platform::Storage::DataFolder::SetPath(path); }
+    ~DataFolderOverride() { Platform::Storage::DataFolder::SetPath({}); }
+    DataFolderOverride(const DataFolderOverride&) = delete;
+    DataFolderOverride& operator=(const DataFolderOverride&) = delete;
+};
 
 class DatabaseFixture : public ::testing::Test {
 protected:

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "Platform/Core/Exceptions.h"
+#include "Platform/Storage/Files.h"
+#include "Vesk/SQLite/SQLiteException.h"
 #include "Tests/Vesk/Database/DatabaseFixture.h"
 #include "Vesk/Vesk.Core.Database/DatabaseException.h"
 #include "Vesk/Vesk.Core.Database/Manager/SqlDatabaseManager.h"
@@ -168,6 +170,46 @@ TEST_F(DatabaseManager, ModuleCreatesOneDatabaseAndOneManagerOnFirstRequest) {
     auto db = module.GetDatabaseProvider()->Provide();
     EXPECT_EQ(db->Fetch("SELECT DB_VERSION FROM META;", ColumnValueMapper<int>("DB_VERSION")).at(0),
               DatabaseCoreModule::ActualDatabaseVersion);
+}
+
+TEST_F(DatabaseManager, DamagedDatabaseFileFailsClearlyAndIsLeftAsItWas) {
+    const std::string damaged(8192, 'x');
+    Platform::Storage::WriteFileAtomically(folder.Path() / "VeskSqlDatabase.bytes", damaged);
+    Start();
+    try {
+        manager->Initialize();
+        FAIL();
+    } catch (const Korvashane::Vesk::SQLite::SQLiteException& e) {
+        EXPECT_NE(std::string(e.what()).find("file is not a database"), std::string::npos) << e.what();
+    }
+    EXPECT_FALSE(manager->IsInitialized());
+    database->Flush();
+    // The player's file is never replaced by the seed: what it holds stays for recovery.
+    EXPECT_EQ(Platform::Storage::ReadFile(folder.Path() / "VeskSqlDatabase.bytes"), damaged);
+}
+
+TEST_F(DatabaseManager, FrameworkFirstStartBuildsTheWholeSchemaFromTheEmptySeed) {
+    // The shipped seed holds no table at all: every table and seed row comes from the
+    // migrations, so a first start and an old file take the same path.
+    DataFolderOverride dataFolder(folder.Path());
+    {
+        DatabaseCoreModule module(DatabaseCoreModule::DefaultDatabasePath);
+        module.GetDatabaseManagerProvider()->Provide()->Initialize();
+        auto db = module.GetDatabaseProvider()->Provide();
+        auto tables = db->Fetch("SELECT name FROM sqlite_master WHERE type = 'table';", ColumnValueMapper<std::string>("name"));
+        EXPECT_EQ(tables.size(), 40u);
+        EXPECT_EQ(db->Fetch("SELECT DB_VERSION FROM META;", ColumnValueMapper<int>("DB_VERSION")), std::vector<int>{2});
+        EXPECT_EQ(db->Fetch("SELECT ID FROM GAMES;", ColumnValueMapper<std::string>("ID")), std::vector<std::string>{"summary"});
+        db->Execute("INSERT INTO SHARED_PREFERENCES VALUES('kept', 'yes');");
+    }
+    EXPECT_TRUE(std::filesystem::exists(folder.Path() / "VeskSqlDatabase.bytes"));
+    EXPECT_TRUE(log.Contains(Platform::LogLevel::Message, "[VLOG] SQLite: version "));
+
+    DatabaseCoreModule secondStart(DatabaseCoreModule::DefaultDatabasePath);
+    secondStart.GetDatabaseManagerProvider()->Provide()->Initialize();
+    auto db = secondStart.GetDatabaseProvider()->Provide();
+    EXPECT_EQ(db->Fetch("SELECT ITEM_VALUE FROM SHARED_PREFERENCES;", ColumnValueMapper<std::string>("ITEM_VALUE")),
+              std::vector<std::string>{"yes"});
 }
 
 }  // namespace

@@ -187,7 +187,17 @@ TEST_F(SqlDatabaseFile, UpsertInsertsThenUpdatesTheSameKey) {
     EXPECT_EQ(db->Fetch("SELECT V FROM KV WHERE K = ?;", ColumnValueMapper<int>("V"), "a").at(0), 2);
 }
 
+TEST_F(SqlDatabaseFile, BlankStatementRunsNothingAndFetchesNoRows) {
+    auto db = NewDatabase();
+    db->Prepare();
+    log.Clear();
+    EXPECT_EQ(db->Execute("   "), -1);
+    EXPECT_TRUE(log.Contains(Platform::LogLevel::Warning, "the text holds no statement"));
+    EXPECT_TRUE(db->Fetch("-- a comment alone", ColumnValueMapper<int>("A")).empty());
+}
+
 TEST_F(SqlDatabaseFile, LoadFindsTheShippedSeedAmongTheResources) {
+    DataFolderOverride dataFolder(folder.Path());
     EXPECT_THROW(SqlDatabase::Load("Vesk/Database/NoSuchDatabase"), DatabaseException);
     try {
         SqlDatabase::Load("Vesk/Database/NoSuchDatabase");
