@@ -1,6 +1,9 @@
 #include "Engine/Scripts/PlayerPrefsPlus.h"
 
+#include <algorithm>
 #include <charconv>
+
+#include "Engine/Scripts/Logging/KVLog.h"
 
 namespace Korvashane::Engine {
 namespace {
@@ -37,6 +40,14 @@ std::string Join(const C& data) {
         text += Separator;
     }
     return text;
+}
+
+// The format has no escape: such an element reads back as several. Written as given (the
+// format is shared with older builds), but said loudly.
+void WarnOfSeparator(const std::string& key, std::string_view element) {
+    if (element.find(Separator) == std::string_view::npos) return;
+    Logging::KVLog::LogError("PlayerPrefsPlus: an element stored under '" + key +
+                             "' contains the separator '|' and will read back split");
 }
 
 std::optional<std::vector<std::string_view>> ReadPieces(const std::string& key, std::string& storage) {
@@ -79,6 +90,7 @@ std::int64_t PlayerPrefsPlus::GetLong(const std::string& key, std::int64_t defau
 }
 
 void PlayerPrefsPlus::Append(const std::string& key, std::string_view data) {
+    WarnOfSeparator(key, data);
     auto text = Store().GetString(key, "");
     text.append(data);
     text += Separator;
@@ -91,6 +103,8 @@ void PlayerPrefsPlus::AppendLong(const std::string& key, std::int64_t data) { Ap
 void PlayerPrefsPlus::AppendInt(const std::string& key, std::int32_t data) { Append(key, ToText(data)); }
 
 void PlayerPrefsPlus::SetArray(const std::string& key, const std::optional<std::vector<std::string>>& data) {
+    if (data)
+        for (const auto& element : *data) WarnOfSeparator(key, element);
     if (!data) Store().DeleteKey(key);
     else Store().SetString(key, ConvertArrayIntoString(*data));
     Store().Save();

@@ -53,8 +53,17 @@ void Log::Write(LogLevel level, std::string_view text) {
         listeners.reserve(s.listeners.size());
         for (auto& [id, l] : s.listeners) listeners.push_back(l);
     }
-    // Outside the lock: a listener may log again.
-    for (auto& l : listeners) l(level, text);
+    // Outside the lock: a listener may log again. The log never fails its caller, so a
+    // listener's failure is reported on stderr only (logging it would recurse).
+    for (auto& l : listeners) {
+        try {
+            l(level, text);
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "error: a log listener failed: %s\n", e.what());
+        } catch (...) {
+            std::fprintf(stderr, "error: a log listener failed\n");
+        }
+    }
 }
 
 void Log::Message(std::string_view text) { Write(LogLevel::Message, text); }
@@ -86,6 +95,7 @@ void Log::SetFile(const std::string& path) {
     std::lock_guard lock(s.mutex);
     if (s.file) std::fclose(s.file);
     s.file = path.empty() ? nullptr : std::fopen(path.c_str(), "a");
+    if (!path.empty() && !s.file) std::fprintf(stderr, "warning: cannot open the log file '%s'\n", path.c_str());
 }
 
 void Log::SetStderrEnabled(bool enabled) {

@@ -28,6 +28,20 @@ LoopState& L() {
     return state;
 }
 
+// Each handler is guarded on its own: one module's failure must not starve the modules
+// attached after it in the same phase (timers, routines, posted work).
+std::function<void()> Guarded(std::function<void()> handler) {
+    return [handler = std::move(handler)] {
+        try {
+            handler();
+        } catch (const std::exception& e) {
+            Log::Exception(e);
+        } catch (...) {
+            Log::Error("unknown exception in the frame loop");
+        }
+    };
+}
+
 void RunPhase(LoopState& s, FramePhase phase) {
     s.phase = phase;
     try {
@@ -61,7 +75,8 @@ void Frame(double unscaledDelta) {
 Connection Loop::On(FramePhase phase, std::function<void()> handler) {
     auto& s = L();
     AttachMainThreadQueue(s);
-    return s.phases[static_cast<int>(phase)].Connect(std::move(handler));
+    if (!handler) return {};
+    return s.phases[static_cast<int>(phase)].Connect(Guarded(std::move(handler)));
 }
 
 void Loop::RunFrame() {

@@ -14,6 +14,14 @@ class Connection {
 public:
     Connection() = default;
     explicit Connection(std::function<void()> disconnect) : _disconnect(std::move(disconnect)) {}
+    Connection(const Connection&) = default;
+    Connection& operator=(const Connection&) = default;
+    // A moved-from connection is disconnected for sure, not left in an unspecified state.
+    Connection(Connection&& other) noexcept : _disconnect(std::exchange(other._disconnect, nullptr)) {}
+    Connection& operator=(Connection&& other) noexcept {
+        if (this != &other) _disconnect = std::exchange(other._disconnect, nullptr);
+        return *this;
+    }
     void Disconnect() {
         if (auto d = std::exchange(_disconnect, nullptr)) d();
     }

@@ -1,9 +1,9 @@
 #include "Platform/Core/Time.h"
 
 #include <atomic>
+#include <cmath>
 #include <ctime>
 #include <mutex>
-#include <optional>
 
 namespace Platform {
 namespace {
@@ -12,10 +12,12 @@ struct TimeState {
     std::mutex clockMutex;
     std::shared_ptr<IClock> clock = std::make_shared<SystemClock>();
     double startReal = clock->RealSeconds();
-    std::int64_t frameCount = 0;
+    // Read by other threads too (delays scheduled off the main thread).
+    std::atomic<std::int64_t> frameCount{0};
     double delta = 0, unscaledDelta = 0, timeScale = 1;
     double scaledSinceStart = 0, unscaledSinceStart = 0;
-    std::optional<std::int64_t> utcOffset;
+    std::atomic<bool> utcOffsetPinned{false};
+    std::atomic<std::int64_t> utcOffset{0};
 };
 
 TimeState& S() {
@@ -32,11 +34,12 @@ std::int64_t SystemUtcOffset() {
 
 }  // namespace
 
-std::int64_t Time::FrameCount() { return S().frameCount; }
+std::int64_t Time::FrameCount() { return S().frameCount.load(std::memory_order_acquire); }
 double Time::DeltaTime() { return S().delta; }
 double Time::UnscaledDeltaTime() { return S().unscaledDelta; }
 double Time::TimeScale() { return S().timeScale; }
-void Time::SetTimeScale(double scale) { S().timeScale = scale < 0 ? 0 : scale; }
+// A negative or undefined scale would run time backwards or poison every delta.
+void Time::SetTimeScale(double scale) { S().timeScale = std::isfinite(scale) && scale > 0 ? scale : 0; }
 double Time::TimeSinceStart() { return S().scaledSinceStart; }
 double Time::UnscaledTimeSinceStart() { return S().unscaledSinceStart; }
 
@@ -56,10 +59,14 @@ std::chrono::system_clock::time_point Time::LocalNow() { return UtcNow() + std::
 
 std::int64_t Time::UtcOffsetSeconds() {
     auto& s = S();
-    return s.utcOffset ? *s.utcOffset : SystemUtcOffset();
+    return s.utcOffsetPinned.load(std::memory_order_acquire) ? s.utcOffset.load(std::memory_order_relaxed)
+                                                             : SystemUtcOffset();
 }
 
-void Time::SetUtcOffsetSeconds(std::int64_t offset) { S().utcOffset = offset; }
+void Time::SetUtcOffsetSeconds(std::int64_t offset) {
+    S().utcOffset.store(offset, std::memory_order_relaxed);
+    S().utcOffsetPinned.store(true, std::memory_order_release);
+}
 
 IClock& Time::Clock() { return *SharedClock(); }
 
@@ -84,7 +91,7 @@ std::shared_ptr<ManualClock> Time::UseManualClock() {
 
 void Time::BeginFrame(double unscaledDelta) {
     auto& s = S();
-    ++s.frameCount;
+    s.frameCount.fetch_add(1, std::memory_order_acq_rel);
     s.unscaledDelta = unscaledDelta;
     s.delta = unscaledDelta * s.timeScale;
     s.unscaledSinceStart += unscaledDelta;
@@ -93,7 +100,7 @@ void Time::BeginFrame(double unscaledDelta) {
 
 void Time::ResetFrames() {
     auto& s = S();
-    s.frameCount = 0;
+    s.frameCount.store(0, std::memory_order_release);
     s.delta = s.unscaledDelta = 0;
     s.timeScale = 1;
     s.scaledSinceStart = s.unscaledSinceStart = 0;

@@ -3,11 +3,13 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "Engine/Scripts/Coroutines/RoutinesHandler.h"
 #include "Engine/Scripts/Extentions/MiscExtentions.h"
 #include "Engine/Scripts/KvApplication.h"
 #include "Engine/Scripts/MainCamera.h"
+#include "Platform/Core/Application.h"
 #include "Platform/Core/Exceptions.h"
 #include "Platform/Core/GameObject.h"
 #include "Platform/Routines/Routines.h"
@@ -127,7 +129,7 @@ TEST_F(ApplicationHostTests, FirstMainCameraWinsAndLaterCopiesRemoveThemselves) 
     EXPECT_EQ(MainCamera::Instance(), nullptr);
 }
 
-TEST_F(ApplicationHostTests, RoutinesHandlerIsNamedByTheClockAndForwardsPauseAndFocus) {
+TEST_F(ApplicationHostTests, RoutinesHandlerIsNamedByTheClockAndItsRoutinesStopWhenDestroyed) {
     clock->SetUtcNow(std::chrono::sys_days(std::chrono::year(2026) / 3 / 5) + std::chrono::hours(14) +
                      std::chrono::minutes(7) + std::chrono::seconds(9));
     auto handler = Coroutines::RoutinesHandler::Create();
@@ -146,6 +148,25 @@ TEST_F(ApplicationHostTests, RoutinesHandlerIsNamedByTheClockAndForwardsPauseAnd
     EXPECT_FALSE(handler->OnApplicationPauseListener);
     Frames(2);
     EXPECT_EQ(ticks, 3);
+    EXPECT_FALSE(handler->IsAlive());
+}
+
+TEST_F(ApplicationHostTests, RoutinesHandlerForwardsPauseAndFocusAndAListenerMayDestroyIt) {
+    auto handler = Coroutines::RoutinesHandler::Create();
+    std::vector<std::string> calls;
+    auto tag = std::make_shared<std::string>("pause ");
+    handler->OnApplicationFocusListener = [&](bool focus) { calls.push_back(focus ? "focus" : "blur"); };
+    handler->OnApplicationPauseListener = [&calls, tag, handler](bool paused) {
+        handler->Destroy();
+        // Runs on after Destroy cleared the listener: its captures must still be there.
+        calls.push_back(*tag + (paused ? "on" : "off"));
+    };
+    Platform::Application::SetFocused(false);
+    Platform::Application::SetPaused(true);
+    Platform::Application::SetPaused(false);
+    Platform::Application::SetFocused(true);
+    Frame();
+    EXPECT_EQ(calls, (std::vector<std::string>{"blur", "pause on"}));
     EXPECT_FALSE(handler->IsAlive());
 }
 

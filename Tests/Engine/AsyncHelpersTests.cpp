@@ -3,6 +3,7 @@
 #include <chrono>
 #include <memory>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "Engine/Scripts/Async/DisposableCancellationTokenSource.h"
@@ -192,4 +193,59 @@ TEST_F(AsyncHelpersTests, FailingRunActionCompletesTheInstructionAndReachesTheSt
     EXPECT_TRUE(instruction->IsCompleted());
     EXPECT_TRUE(done);
     EXPECT_TRUE(waiter.IsCompletedSuccessfully());
+}
+
+TEST_F(AsyncHelpersTests, RoutineOnATriggeredInstructionStartsAtTheTriggerAndResumesTheFrameAfterComplete) {
+    int runs = 0;
+    auto instruction = std::make_shared<TransitionInstruction>(true, [&](TransitionInstruction&) { ++runs; });
+    std::int64_t resumed = -1;
+    RoutineRunner runner;
+    Frame();
+    runner.Start(WaitOn(instruction, resumed));
+    Frames(5);
+    EXPECT_EQ(runs, 0);
+    EXPECT_FALSE(instruction->IsRunning());
+    // Already allowed to run by the waiting routine: the trigger starts it at once.
+    instruction->ActiveTrigger();
+    EXPECT_EQ(runs, 1);
+    EXPECT_TRUE(instruction->IsRunning());
+    Frames(2);
+    EXPECT_EQ(resumed, -1);
+    instruction->Complete();
+    auto completedIn = Platform::Time::FrameCount();
+    Frame();
+    EXPECT_EQ(resumed, completedIn + 1);
+    EXPECT_EQ(runs, 1);
+}
+
+TEST_F(AsyncHelpersTests, RunActionSurvivesCompletingAndDroppingItsInstruction) {
+    std::shared_ptr<TransitionInstruction> instruction;
+    auto label = std::make_shared<std::string>("played");
+    std::string seen;
+    instruction = std::make_shared<TransitionInstruction>(false, [&instruction, &seen, label](TransitionInstruction& self) {
+        self.Complete();
+        seen = *label;
+    });
+    instruction->OnCompleted([&](TransitionInstruction&) { instruction.reset(); });
+    auto raw = instruction.get();
+    raw->Run();
+    EXPECT_EQ(seen, "played");
+    EXPECT_EQ(instruction, nullptr);
+}
+
+TEST_F(AsyncHelpersTests, TimeoutEndsInTheFirstFrameThatReachesTheSpan) {
+    TaskCompletionSource<> never;
+    Frame(0.5);
+    auto limited = TaskRunExtentions::Timeout(never.Task(), std::chrono::milliseconds(250));
+    Frames(14, 1.0 / 60);
+    EXPECT_FALSE(limited.IsCompleted());
+    Frame(1.0 / 60);
+    EXPECT_TRUE(limited.IsCompletedSuccessfully());
+    // Real time counts, not scaled frame time.
+    Platform::Time::SetTimeScale(0);
+    auto paused = TaskRunExtentions::Timeout(never.Task(), std::chrono::seconds(1));
+    Frames(59, 1.0 / 60);
+    EXPECT_FALSE(paused.IsCompleted());
+    Frame(1.0 / 60);
+    EXPECT_TRUE(paused.IsCompletedSuccessfully());
 }

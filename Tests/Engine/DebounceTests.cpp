@@ -110,3 +110,21 @@ TEST_F(DebounceTests, FailingReceiverIsLoggedAndTheSubscriberRecovers) {
     source->Accept(2);
     EXPECT_EQ(calls, 2);
 }
+
+TEST_F(DebounceTests, AReceiverMayDisposeItsOwnSubscription) {
+    std::shared_ptr<IDisposable> handle;
+    auto log = std::make_shared<std::vector<int>>();
+    for (bool emitAsap : {true, false}) {
+        log->clear();
+        handle = Debounce(source, 60, emitAsap)->Subscribe([&handle, log](int v) {
+            handle->Dispose();
+            log->push_back(v);
+        });
+        source->Accept(1);
+        source->Accept(2);
+        Run(200);
+        source->Accept(3);
+        Run(200);
+        EXPECT_EQ(*log, (std::vector<int>{emitAsap ? 1 : 2})) << emitAsap;
+    }
+}

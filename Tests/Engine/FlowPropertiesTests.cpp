@@ -76,3 +76,19 @@ TEST(FilterTests, WorksOverAPropertyAndChains) {
     property->Set(6);
     EXPECT_EQ(seen, (std::vector<int>{4, 6}));
 }
+
+TEST(FilterTests, AReceiverMayDisposeItsOwnSubscription) {
+    auto source = std::make_shared<Generic::DataSource<int>>();
+    std::shared_ptr<IDisposable> handle;
+    std::vector<int> seen;
+    auto log = std::make_shared<std::vector<int>>();
+    handle = Filter(source, [](int) { return true; })->Subscribe([&seen, &handle, log](int v) {
+        handle->Dispose();
+        // The receiver's captures must outlive its own call.
+        log->push_back(v);
+        seen = *log;
+    });
+    source->Accept(1);
+    source->Accept(2);
+    EXPECT_EQ(seen, (std::vector<int>{1}));
+}

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <stdexcept>
 #include <thread>
 #include <string>
@@ -258,4 +259,42 @@ TEST(SubscriptionTests, RegisteringFromSeveralThreadsLosesNoReceiver) {
     }
     for (auto& thread : threads) thread.join();
     EXPECT_EQ(source.Emitter().Count(), 600u);
+}
+
+namespace {
+
+struct ActionDisposable final : IDisposable {
+    std::function<void()> action;
+    int disposed = 0;
+    void Dispose() override {
+        ++disposed;
+        if (action) action();
+    }
+};
+
+}  // namespace
+
+TEST(CompositeDisposableTests, AHandleThatAddsOrFailsWhileClearedLeavesTheBagSound) {
+    CompositeDisposable bag;
+    auto late = std::make_shared<ActionDisposable>();
+    auto adding = std::make_shared<ActionDisposable>();
+    adding->action = [&] { bag.Add(late); };
+    auto plain = std::make_shared<ActionDisposable>();
+    bag.Add(adding, plain);
+    bag.Clear();
+    EXPECT_EQ(adding->disposed, 1);
+    EXPECT_EQ(plain->disposed, 1);
+    // Added during the clear: kept, not yet disposed.
+    ASSERT_EQ(bag.Length(), 1u);
+    EXPECT_EQ(*bag.begin(), late);
+    EXPECT_EQ(late->disposed, 0);
+
+    auto failing = std::make_shared<ActionDisposable>();
+    failing->action = [] { throw std::runtime_error("dispose failed"); };
+    auto after = std::make_shared<ActionDisposable>();
+    CompositeDisposable other;
+    other.Add(failing, after);
+    EXPECT_THROW(other.Clear(), std::runtime_error);
+    EXPECT_EQ(after->disposed, 0);
+    EXPECT_EQ(other.Length(), 2u);
 }

@@ -2,6 +2,7 @@
 
 #include "Engine/Scripts/PlayerPrefsPlus.h"
 #include "Tests/Engine/PrefsFixture.h"
+#include "Tests/Support/LogCapture.h"
 
 using Korvashane::Engine::PlayerPrefsPlus;
 
@@ -73,4 +74,17 @@ TEST_F(PlayerPrefsPlusTests, AbsentArrayDeletesTheKey) {
     PlayerPrefsPlus::SetArray("s", std::nullopt);
     EXPECT_EQ(PlayerPrefsPlus::GetStringList("s"), std::nullopt);
     EXPECT_FALSE(ReadBack().HasKey("s"));
+}
+
+TEST_F(PlayerPrefsPlusTests, AnElementHoldingTheSeparatorIsStoredAsGivenWithAnError) {
+    TestSupport::LogCapture log;
+    PlayerPrefsPlus::SetArray("s", std::vector<std::string>{"a|b", "c"});
+    EXPECT_EQ(ReadBack().GetString("s"), "a|b|c|");
+    EXPECT_TRUE(log.Contains(Platform::LogLevel::Error, "'s' contains the separator"));
+    log.Clear();
+    PlayerPrefsPlus::Append("t", "x|y");
+    EXPECT_TRUE(log.Contains(Platform::LogLevel::Error, "'t' contains the separator"));
+    log.Clear();
+    PlayerPrefsPlus::SetArray("u", std::vector<std::string>{"plain"});
+    EXPECT_EQ(log.Count(Platform::LogLevel::Error), 0u);
 }

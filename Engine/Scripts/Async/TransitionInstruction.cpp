@@ -57,8 +57,12 @@ void TransitionInstruction::TryToRun() {
     if (!_canRun || _waitingForTrigger || _completed || _running) return;
     _running = true;
     if (!_onRunAction) return;
+    // The action may drop the last owner of this instruction (through a completion handler);
+    // it and the instruction stay alive until it returns.
+    auto keepAlive = weak_from_this().lock();
+    auto action = _onRunAction;
     try {
-        _onRunAction(*this);
+        action(*this);
     } catch (...) {
         // Work that failed to start is over: its waiters go on, and the failure reaches
         // whoever started it.

@@ -29,11 +29,12 @@ void RoutinesHandler::Awake() { GetGameObject().KeepAcrossLoads(); }
 void RoutinesHandler::OnDestroy() { StopAllRoutines(); }
 
 void RoutinesHandler::OnApplicationPause(bool pause) {
-    if (OnApplicationPauseListener) OnApplicationPauseListener(pause);
+    // A copy runs: the listener may clear itself (Destroy) during the call.
+    if (auto listener = OnApplicationPauseListener) listener(pause);
 }
 
 void RoutinesHandler::OnApplicationFocus(bool focus) {
-    if (OnApplicationFocusListener) OnApplicationFocusListener(focus);
+    if (auto listener = OnApplicationFocusListener) listener(focus);
 }
 
 Platform::Routines::RoutineHandle RoutinesHandler::StartRoutine(Platform::Routines::Routine routine) {

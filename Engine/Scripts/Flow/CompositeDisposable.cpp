@@ -1,5 +1,8 @@
 #include "Engine/Scripts/Flow/CompositeDisposable.h"
 
+#include <algorithm>
+#include <cstddef>
+
 #include "Platform/Core/Exceptions.h"
 
 namespace Korvashane::Engine::Flow {
@@ -25,8 +28,11 @@ void CompositeDisposable::Add(const std::vector<Handle>& disposables) {
 
 void CompositeDisposable::Clear() {
     if (_isDisposed) return;
-    for (const auto& handle : _disposables) handle->Dispose();
-    _disposables.clear();
+    // A handle's Dispose may add to this bag; walk a copy and keep what was added meanwhile.
+    const auto held = _disposables;
+    for (const auto& handle : held) handle->Dispose();
+    const auto disposed = std::min(held.size(), _disposables.size());
+    _disposables.erase(_disposables.begin(), _disposables.begin() + static_cast<std::ptrdiff_t>(disposed));
 }
 
 void CompositeDisposable::Dispose() {

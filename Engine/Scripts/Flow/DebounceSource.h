@@ -77,7 +77,9 @@ private:
                 if (state->receiver && state->hasData) {
                     state->hasData = false;
                     T value = *state->lastData;
-                    state->receiver(value);
+                    // Held for the call: the receiver may dispose its own subscription.
+                    auto receiver = state->receiver;
+                    receiver(value);
                 }
                 if (state->emitAsap) co_await Platform::Async::Delay(seconds);
             }

@@ -27,7 +27,10 @@ private:
             std::weak_ptr<State> weak = _state;
             _upstream = upstream.Subscribe([weak](const T& value) {
                 auto state = weak.lock();
-                if (state && state->receiver && state->filterFunc && state->filterFunc(value)) state->receiver(value);
+                if (!state || !state->receiver || !state->filterFunc || !state->filterFunc(value)) return;
+                // Held for the call: the receiver may dispose its own subscription.
+                auto receiver = state->receiver;
+                if (receiver) receiver(value);
             });
         }
 

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cmath>
+#include <limits>
+#include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
@@ -88,4 +92,91 @@ TEST_F(LoopTest, WorkPostedFromAnotherThreadRunsOnTheMainThreadAtTheNextFrame) {
     EXPECT_FALSE(ranOnMain);
     Frame();
     EXPECT_TRUE(ranOnMain);
+}
+
+TEST_F(LoopTest, AThrowingHandlerDoesNotSkipTheOtherHandlersOfItsPhase) {
+    TestSupport::LogCapture log;
+    std::vector<std::string> order;
+    ScopedConnection a = Loop::On(FramePhase::Update, [&] { order.push_back("first"); });
+    ScopedConnection b = Loop::On(FramePhase::Update, [&] { throw InvalidOperationException("broken module"); });
+    ScopedConnection c = Loop::On(FramePhase::Update, [&] { order.push_back("third"); });
+    Frame();
+    Frame();
+    EXPECT_EQ(order, (std::vector<std::string>{"first", "third", "first", "third"}));
+    EXPECT_EQ(log.Count(LogLevel::Exception), 2u);
+}
+
+TEST_F(LoopTest, RunFrameTakesTheFixedDeltaOrTheClockSinceTheLastFrame) {
+    Loop::RunFrame();
+    EXPECT_DOUBLE_EQ(Time::UnscaledDeltaTime(), 0.0);
+    Wait(0.25);
+    Loop::RunFrame();
+    EXPECT_DOUBLE_EQ(Time::UnscaledDeltaTime(), 0.25);
+    Loop::SetFixedDelta(0.5);
+    Wait(3);
+    Loop::RunFrame();
+    Loop::SetFixedDelta(std::nullopt);
+    EXPECT_DOUBLE_EQ(Time::UnscaledDeltaTime(), 0.5);
+    EXPECT_DOUBLE_EQ(Time::UnscaledTimeSinceStart(), 0.75);
+    EXPECT_EQ(Time::FrameCount(), 3);
+}
+
+TEST_F(LoopTest, ResetStartsFramesAgainAndDropsPostedWork) {
+    int resets = 0, ran = 0;
+    ScopedConnection r = Loop::OnReset().Connect([&] { ++resets; });
+    Frames(3);
+    Time::SetTimeScale(2);
+    MainThread::Post([&] { ++ran; });
+    Loop::Reset();
+    EXPECT_EQ(resets, 1);
+    EXPECT_EQ(Time::FrameCount(), 0);
+    EXPECT_DOUBLE_EQ(Time::TimeScale(), 1.0);
+    EXPECT_DOUBLE_EQ(Time::RealtimeSinceStartup(), 0.0);
+    Frame();
+    EXPECT_EQ(ran, 0);
+}
+
+TEST_F(LoopTest, TimeScaleRefusesNegativeAndUndefinedValues) {
+    for (double bad : {-1.0, std::nan(""), std::numeric_limits<double>::infinity()}) {
+        Time::SetTimeScale(1);
+        Time::SetTimeScale(bad);
+        EXPECT_DOUBLE_EQ(Time::TimeScale(), 0.0) << bad;
+        Frame(0.1);
+        EXPECT_DOUBLE_EQ(Time::DeltaTime(), 0.0) << bad;
+    }
+}
+
+TEST_F(LoopTest, LocalNowIsUtcMovedByTheOffset) {
+    Time::SetUtcOffsetSeconds(-5 * 3600);
+    EXPECT_EQ(Time::LocalNow(), clock->UtcNow() - std::chrono::hours(5));
+    Wait(90);
+    EXPECT_EQ(Time::UtcNow(), ManualClock::DefaultStart() + std::chrono::seconds(90));
+    EXPECT_EQ(Time::LocalNow(), Time::UtcNow() - std::chrono::hours(5));
+}
+
+TEST_F(LoopTest, DrainRunsOnlyEarlierWorkAndSurvivesAThrowingAction) {
+    TestSupport::LogCapture log;
+    std::vector<std::string> order;
+    MainThread::Post([&] {
+        order.push_back("a");
+        MainThread::Post([&] { order.push_back("posted during drain"); });
+    });
+    MainThread::Post([] { throw InvalidOperationException("bad action"); });
+    MainThread::Post([&] { order.push_back("c"); });
+    EXPECT_EQ(MainThread::Drain(), 3u);
+    EXPECT_EQ(order, (std::vector<std::string>{"a", "c"}));
+    EXPECT_TRUE(log.Contains(LogLevel::Exception, "bad action"));
+    EXPECT_EQ(MainThread::PendingCount(), 1u);
+    Frame();
+    EXPECT_EQ(order.back(), "posted during drain");
+}
+
+TEST(LogTests, AFailingListenerNeverReachesTheCaller) {
+    auto id = Log::AddListener([](LogLevel, std::string_view) { throw std::runtime_error("listener broke"); });
+    TestSupport::LogCapture log;
+    Log::SetStderrEnabled(false);
+    EXPECT_NO_THROW(Log::Warning("still written"));
+    Log::SetStderrEnabled(true);
+    Log::RemoveListener(id);
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "still written"));
 }
