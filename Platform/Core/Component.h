@@ -8,7 +8,8 @@
 //                    active object, before its first Update. A component added during a frame
 //                    starts in the next frame.
 //   Update           every frame while enabled on an active object (Update phase).
-//   LateUpdate       every frame after routines and async continuations (LateUpdate phase).
+//   LateUpdate       every frame after routines and async continuations (LateUpdate phase),
+//                    once the component has started.
 //   OnDisable        when it is disabled, its object is deactivated, or before OnDestroy.
 //   OnDestroy        once, at the end of the frame in which it or its object was destroyed
 //                    (only when Awake ran).

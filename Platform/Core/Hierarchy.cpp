@@ -95,7 +95,7 @@ void Hierarchy::EnsureAttached() {
                 }
                 c->_destroyed = true;
                 if (c->_awoken) Invoke(*c, "OnDestroy", [&] { c->OnDestroy(); });
-                auto& list = const_cast<std::vector<std::shared_ptr<Component>>&>(owner.Components());
+                auto& list = owner._components;
                 list.erase(std::remove(list.begin(), list.end(), c), list.end());
             }
             auto queue = std::move(st.destroyQueue);
