@@ -177,6 +177,8 @@ void CloudLayerCostOverStorage(benchmark::State& state) {
     double query = ratio(s_seconds.layerQuery, s_seconds.storageQuery);
     state.counters["write_ratio"] = write;
     state.counters["query_ratio"] = query;
+    // A ratio of 0 means one side was filtered out of this run.
+    if (write == 0 || query == 0) std::printf("cloud layer / emulator storage: run all four cloud benchmarks for both ratios\n");
     std::printf("cloud layer / emulator storage: batch of %d writes %.2f, query of %d documents %.2f\n", DocumentCount,
                 write, DocumentCount, query);
 }

@@ -109,17 +109,17 @@ Async::Task<T> CloudApp::Submit(CloudOperation operation, bool needsNetwork, std
 template <typename T>
 Async::Task<T> CloudApp::Post(std::optional<CloudException> failure, std::function<T()> work) {
     Async::TaskCompletionSource<T> source;
-    _queue.Post([source, failure, work = std::move(work)] {
+    _queue.Post([source, failure, work = std::move(work)]() -> OperationQueue::Delivery {
         try {
             if (failure) throw *failure;
             if constexpr (std::is_void_v<T>) {
                 work();
-                source.TrySetResult();
+                return [source] { source.TrySetResult(); };
             } else {
-                source.TrySetResult(work());
+                return [source, result = work()]() mutable { source.TrySetResult(std::move(result)); };
             }
         } catch (...) {
-            source.TrySetException(std::current_exception());
+            return [source, error = std::current_exception()] { source.TrySetException(error); };
         }
     });
     return source.Task();

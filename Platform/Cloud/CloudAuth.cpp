@@ -80,6 +80,9 @@ std::optional<CloudUser> CloudAuth::CurrentUser() const { return _state->Current
 Async::Task<CloudUser> CloudAuth::SignInAnonymously() {
     auto state = _state;
     return _app.Submit<CloudUser>(CloudOperation::SignIn, true, [state] {
+        // Requests run one at a time, so a second sign-in started before the first finished
+        // finds the first one's account here and creates no other.
+        if (auto current = state->Current(); current && current->IsAnonymous()) return *current;
         CloudUser user(NewUid(), true, CloudProviderId);
         state->storage->PutAccount(user.Uid(), user.ToJson().dump());
         state->MakeCurrent(user);

@@ -33,7 +33,8 @@ public:
     // Absent when nobody is signed in on this device. Any thread.
     std::optional<CloudUser> CurrentUser() const;
 
-    // A new anonymous account on the server, current on this device from then on.
+    // A new anonymous account on the server, current on this device from then on; while an
+    // anonymous account is already current, that account.
     Async::Task<CloudUser> SignInAnonymously();
     // The current account's id token; `forceRefresh` asks the server for a new one.
     // Fails (Unauthenticated) when nobody is signed in, (Unavailable) when offline.

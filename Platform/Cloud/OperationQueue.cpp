@@ -10,7 +10,7 @@ namespace Platform::Cloud {
 OperationQueue::OperationQueue() : _worker([this] { Run(); }) {}
 
 OperationQueue::~OperationQueue() {
-    std::deque<std::function<void()>> dropped;
+    std::deque<std::function<Delivery()>> dropped;
     {
         std::lock_guard lock(_mutex);
         _stopping = true;
@@ -21,7 +21,7 @@ OperationQueue::~OperationQueue() {
     dropped.clear();
 }
 
-void OperationQueue::Post(std::function<void()> operation) {
+void OperationQueue::Post(std::function<Delivery()> operation) {
     {
         std::lock_guard lock(_mutex);
         _operations.push_back(std::move(operation));
@@ -66,7 +66,7 @@ std::size_t OperationQueue::PendingCount() const {
 void OperationQueue::WaitUntilIdle() const {
     std::unique_lock lock(_mutex);
     if (_held && !_operations.empty()) throw InvalidOperationException("The cloud emulator is held; release it first.");
-    _changed.wait(lock, [this] { return _stopping || (_operations.empty() && !_running); });
+    _changed.wait(lock, [this] { return _stopping || (_operations.empty() && !_running && !_delivering); });
 }
 
 void OperationQueue::Run() {
@@ -80,14 +80,25 @@ void OperationQueue::Run() {
         double latency = _latency;
         lock.unlock();
         if (latency > 0) std::this_thread::sleep_for(std::chrono::duration<double>(latency));
+        Delivery delivery;
         try {
-            operation();
+            delivery = operation();
         } catch (const std::exception& e) {
             Log::Error(std::string("Cloud emulator operation failed: ") + e.what());
         }
         operation = nullptr;
         lock.lock();
         _running = false;
+        _delivering = true;
+        lock.unlock();
+        try {
+            if (delivery) delivery();
+        } catch (const std::exception& e) {
+            Log::Error(std::string("Cloud emulator delivery failed: ") + e.what());
+        }
+        delivery = nullptr;
+        lock.lock();
+        _delivering = false;
         _changed.notify_all();
     }
 }

@@ -2,6 +2,9 @@
 // The emulator's worker thread: operations run one after another, in the order they were
 // sent, each after the configured latency, as requests to a remote service would. While
 // held, nothing runs, so a test can keep an operation pending as long as it likes.
+// An operation does its work and answers how to deliver its result; the delivery runs once
+// the operation no longer counts as pending, so whoever sees the result also sees the
+// queue without it. WaitUntilIdle returns only after every delivery has run.
 #include <condition_variable>
 #include <cstddef>
 #include <deque>
@@ -19,7 +22,9 @@ public:
     OperationQueue(const OperationQueue&) = delete;
     OperationQueue& operator=(const OperationQueue&) = delete;
 
-    void Post(std::function<void()> operation);
+    using Delivery = std::function<void()>;
+    // `operation` may answer an empty delivery.
+    void Post(std::function<Delivery()> operation);
 
     // Real seconds each operation waits before it runs (0 by default).
     void SetLatency(double seconds);
@@ -37,11 +42,12 @@ private:
 
     mutable std::mutex _mutex;
     mutable std::condition_variable _changed;
-    std::deque<std::function<void()>> _operations;
+    std::deque<std::function<Delivery()>> _operations;
     double _latency = 0;
     bool _held = false;
     bool _stopping = false;
-    bool _running = false;
+    bool _running = false;     // its work is under way: pending
+    bool _delivering = false;  // its result is being handed over: no longer pending, not idle
     std::thread _worker;
 };
 

@@ -17,8 +17,7 @@ std::vector<std::string_view> Split(std::string_view path) {
     return parts;
 }
 
-// One pattern segment against one path segment; at most one "*" per segment.
-bool SegmentMatches(std::string_view pattern, std::string_view segment, const std::string& uid) {
+std::string ExpandUid(std::string_view pattern, const std::string& uid) {
     std::string expanded;
     for (std::size_t i = 0; i < pattern.size();) {
         if (pattern.substr(i, 5) == "{uid}") {
@@ -28,10 +27,16 @@ bool SegmentMatches(std::string_view pattern, std::string_view segment, const st
             expanded += pattern[i++];
         }
     }
-    auto star = expanded.find('*');
-    if (star == std::string::npos) return expanded == segment;
-    std::string_view head = std::string_view(expanded).substr(0, star);
-    std::string_view tail = std::string_view(expanded).substr(star + 1);
+    return expanded;
+}
+
+// One pattern segment against one path segment; at most one "*" per segment. The wildcard
+// is found before the user id goes in, so an id holding "*" is only ever text.
+bool SegmentMatches(std::string_view pattern, std::string_view segment, const std::string& uid) {
+    auto star = pattern.find('*');
+    if (star == std::string_view::npos) return ExpandUid(pattern, uid) == segment;
+    std::string head = ExpandUid(pattern.substr(0, star), uid);
+    std::string tail = ExpandUid(pattern.substr(star + 1), uid);
     return segment.size() >= head.size() + tail.size() && segment.substr(0, head.size()) == head &&
            segment.substr(segment.size() - tail.size()) == tail;
 }

@@ -23,6 +23,13 @@ Timestamp Timestamp::FromTimePoint(std::chrono::system_clock::time_point time) {
 }
 
 std::chrono::system_clock::time_point Timestamp::ToTimePoint() const {
+    // A system time spans only a few centuries around 1970; a stored timestamp may lie
+    // anywhere in the years 1 to 9999, and must not overflow on the way.
+    using namespace std::chrono;
+    constexpr auto Max = duration_cast<seconds>(system_clock::duration::max()).count() - 1;
+    constexpr auto Min = duration_cast<seconds>(system_clock::duration::min()).count() + 1;
+    if (_seconds < Min || _seconds > Max)
+        throw ArgumentOutOfRangeException(ToString() + " is outside the range of a system time");
     auto since = std::chrono::seconds(_seconds) + std::chrono::nanoseconds(_nanoseconds);
     return std::chrono::system_clock::time_point(std::chrono::duration_cast<std::chrono::system_clock::duration>(since));
 }

@@ -19,6 +19,7 @@ public:
 
     std::int64_t Seconds() const { return _seconds; }
     std::int32_t Nanoseconds() const { return _nanoseconds; }
+    // Refuses a time outside what system_clock holds with ArgumentOutOfRangeException.
     std::chrono::system_clock::time_point ToTimePoint() const;
     std::chrono::sys_seconds ToSysSeconds() const { return std::chrono::sys_seconds(std::chrono::seconds(_seconds)); }
 

@@ -154,6 +154,10 @@ TEST(CloudSecurityRules, DefaultRulesGrantTheUserItsOwnTreeAndTheSharedCollectio
         EXPECT_EQ(rules.CanWriteDocument(c.path, "u1"), c.write) << c.path;
         EXPECT_FALSE(rules.CanReadDocument(c.path, "")) << "signed out: " << c.path;
     }
+    // A user id is text, never a pattern: an id of "*" owns only the document of that name.
+    EXPECT_FALSE(rules.CanWriteDocument("vesk_users/u2", "*"));
+    EXPECT_FALSE(rules.CanWriteDocument("vesk_tournaments_seasons_players/s-u2", "*"));
+    EXPECT_FALSE(rules.CanListCollection("vesk_users/u2/inventory", "*"));
     EXPECT_TRUE(rules.CanListCollection("vesk_users/u1/inventory", "u1"));
     EXPECT_FALSE(rules.CanListCollection("vesk_users/u2/inventory", "u1"));
     EXPECT_FALSE(rules.CanListCollection("vesk_users", "u1"));

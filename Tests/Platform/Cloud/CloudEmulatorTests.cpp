@@ -53,6 +53,32 @@ TEST_F(CloudEmulatorTests, ACorruptSessionIsLoggedAndKeptAsideAndNobodyIsSignedI
     EXPECT_TRUE(std::filesystem::exists(temp / "deviceC" / (std::string(CloudAuth::SessionFileName) + ".corrupt")));
 }
 
+TEST_F(CloudEmulatorTests, ASignInStartedBeforeAnotherFinishedGetsThatSameAccount) {
+    app->HoldOperations();
+    auto first = app->Auth().SignInAnonymously();
+    auto second = app->Auth().SignInAnonymously();
+    app->ReleaseOperations();
+    EXPECT_EQ(Run(first), Run(second));
+    EXPECT_EQ(app->Auth().CurrentUser(), Run(first));
+}
+
+TEST_F(CloudEmulatorTests, AResultIsSeenOnlyOnceItsRequestNoLongerCountsAsPending) {
+    auto uid = SignIn();
+    auto doc = app->Documents().Document("vesk_users/" + uid);
+    for (int i = 0; i < 100; ++i) {
+        auto read = doc.Get();
+        Run(read);
+        ASSERT_EQ(app->PendingOperations(), 0u) << "after read " << i;
+    }
+}
+
+TEST_F(CloudEmulatorTests, TimestampsBeyondWhatASystemTimeHoldsAreRefusedNotWrapped) {
+    EXPECT_EQ(Timestamp(1'700'000'000, 5).ToTimePoint().time_since_epoch(),
+              std::chrono::seconds(1'700'000'000) + std::chrono::nanoseconds(5));
+    for (std::int64_t seconds : {std::int64_t{253'402'300'799}, std::int64_t{-62'135'596'800}})
+        EXPECT_THROW((void)Timestamp(seconds, 0).ToTimePoint(), Platform::ArgumentOutOfRangeException) << seconds;
+}
+
 TEST_F(CloudEmulatorTests, TheForcedTokenRefreshNeedsTheNetworkAndASignedInUser) {
     EXPECT_EQ(FailureOf(app->Auth().GetIdToken(true)), CloudErrorCode::Unauthenticated);
     auto uid = SignIn();

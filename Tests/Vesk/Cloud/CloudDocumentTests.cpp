@@ -4,7 +4,9 @@
 #include "Tests/Support/LogCapture.h"
 #include "Vesk/Vesk.Core.Cloud/Storage/CloudDocument.h"
 #include "Vesk/Vesk.Core.Cloud/Storage/CloudDocumentDraft.h"
+#include "Vesk/Vesk.Core.Cloud/Storage/CloudTime.h"
 #include "Vesk/Vesk.Core.Cloud/Storage/IDocumentDraftExtentions.h"
+#include "Vesk/Vesk.Core/Utils/UnixTime.h"
 
 namespace VeskCloudTests {
 namespace {
@@ -100,6 +102,29 @@ TEST(CloudDocumentTests, TypedReadsGiveTheDefaultWhenMissingAndWarnWhenTheyCanno
     EXPECT_EQ(lines[0].text.back(), '!');
     EXPECT_NE(lines[3].text.find("Get timestamp error: "), std::string::npos);
     EXPECT_NE(lines[4].text.find("Get DateTime error: "), std::string::npos);
+}
+
+TEST(CloudDocumentTests, TimesAtTheEdgesOfTheYears1To9999KeepTheirSecondsAndNeverWrap) {
+    using Korvashane::Vesk::Core::UnixTime;
+    auto last = VC::CloudTime::ToCloudTimestamp(UnixTime::MaxTimestamp);
+    auto first = VC::CloudTime::ToCloudTimestamp(UnixTime::MinTimestamp);
+    EXPECT_EQ(last.AsTimestamp(), Timestamp(UnixTime::MaxTimestamp, 0));
+    EXPECT_EQ(first.AsTimestamp(), Timestamp(UnixTime::MinTimestamp, 0));
+    EXPECT_THROW(VC::CloudTime::ToCloudTimestamp(UnixTime::MaxTimestamp + 1), Platform::ArgumentOutOfRangeException);
+
+    auto doc = Document({{"last", last}, {"first", first}, {"beyond", Timestamp(UnixTime::MaxTimestamp + 1, 0)}});
+    TestSupport::LogCapture log;
+    EXPECT_EQ(doc.GetTimestamp("last", 0), UnixTime::MaxTimestamp);
+    EXPECT_EQ(doc.GetTimestamp("first", 0), UnixTime::MinTimestamp);
+    EXPECT_EQ(log.Count(Platform::LogLevel::Warning), 0u);
+    EXPECT_EQ(doc.GetTimestamp("beyond", 7), 7);
+    // A system time cannot hold the year 9999: the default, with the warning.
+    auto fallback = std::chrono::system_clock::time_point(std::chrono::seconds(1));
+    EXPECT_EQ(doc.GetDateTime("last", fallback), fallback);
+    auto lines = log.Lines();
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_NE(lines[0].text.find("Get timestamp error: "), std::string::npos);
+    EXPECT_NE(lines[1].text.find("Get DateTime error: "), std::string::npos);
 }
 
 }  // namespace

@@ -94,6 +94,17 @@ TEST_F(CloudAuthorizationTests, SignInCreatesAnAnonymousUserOnceAndKeepsItAcross
     EXPECT_NE(StartAndSignIn(), uid) << "another installation is another player";
 }
 
+TEST_F(CloudAuthorizationTests, TwoSignInsAtOnceMakeOneUser) {
+    EXPECT_TRUE(Run(manager->Initialize()));
+    app->HoldOperations();
+    auto first = authorization->Authorize();
+    auto second = authorization->Authorize();
+    app->ReleaseOperations();
+    auto uid = Run(first).UserId();
+    EXPECT_EQ(Run(second).UserId(), uid);
+    EXPECT_EQ(authorization->GetAuthToken(), VC::AuthToken(uid, VC::AuthMethod::Anonymously));
+}
+
 TEST_F(CloudAuthorizationTests, TheIdTokenIsRefreshedOnlyUntilOneRefreshSucceeds) {
     auto uid = StartAndSignIn();  // a new user: no refresh yet
     app->InjectFailure(CloudOperation::TokenRefresh, CloudErrorCode::Internal);

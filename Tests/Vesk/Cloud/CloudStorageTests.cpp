@@ -166,6 +166,18 @@ TEST_F(CloudStorageTests, ResultsAndFailuresArriveOnTheMainThreadWhileTheClientW
     };
     Run(probe());
     EXPECT_TRUE(resumedOnMain);
+
+    app->InjectFailure(Platform::Cloud::CloudOperation::RunQuery, Platform::Cloud::CloudErrorCode::Internal);
+    bool failedOnMain = false;
+    auto failing = [&]() -> Platform::Async::Task<> {
+        try {
+            co_await storage->CreateQuery(inventory)->Execute();
+        } catch (const Platform::AggregateException&) {
+            failedOnMain = Platform::MainThread::IsCurrent();
+        }
+    };
+    Run(failing());
+    EXPECT_TRUE(failedOnMain);
 }
 
 TEST_F(CloudStorageTests, QueriesNarrowTheSameObjectAndReturnOnlyMatchingDocumentsInOrder) {

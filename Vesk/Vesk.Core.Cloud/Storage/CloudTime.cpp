@@ -12,8 +12,9 @@ Platform::Cloud::Value CloudTime::ServerTimestamp() {
 }
 
 Platform::Cloud::Value CloudTime::ToCloudTimestamp(std::int64_t timestamp) {
+    // Whole seconds all the way: the years 1 to 9999 do not fit a nanosecond system time.
     auto dateTime = UnixTime::GetDateTime(timestamp);
-    return Platform::Cloud::Value(Platform::Cloud::Timestamp::FromTimePoint(dateTime));
+    return Platform::Cloud::Value(Platform::Cloud::Timestamp::FromUnixSeconds(dateTime.time_since_epoch().count()));
 }
 
 }  // namespace Korvashane::Vesk::Core::Cloud

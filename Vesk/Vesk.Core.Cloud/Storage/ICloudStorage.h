@@ -14,6 +14,7 @@ class ICloudStorage {
 public:
     virtual ~ICloudStorage() = default;
     // Both raise CloudNotInitializedException, then NotAuthorizedInCloudException, directly.
+    // A document id that is empty or holds "/" is refused with ArgumentException.
     virtual std::shared_ptr<IDocumentDraft> CreateDocumentDraft(const std::string& collectionPath,
                                                                 const std::string& documentId) = 0;
     virtual std::shared_ptr<IQuery> CreateQuery(const std::string& collectionPath) = 0;
