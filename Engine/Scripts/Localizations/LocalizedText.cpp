@@ -10,7 +10,7 @@ Platform::Color LocalizedText::color() const {
     return target ? target->GetColor() : Platform::Color::White();
 }
 
-void LocalizedText::set_color(Platform::Color value) {
+void LocalizedText::SetColor(Platform::Color value) {
     if (auto* target = _target.Get()) target->SetColor(value);
 }
 

@@ -37,7 +37,7 @@ public:
     void SetStringId(StringId id) { _text = id; }
 
     Platform::Color color() const;
-    void set_color(Platform::Color value);
+    void SetColor(Platform::Color value);
 
     // Shows the string of `stringId` and follows language changes again.
     void SetLocalizedText(StringId stringId);

@@ -339,6 +339,41 @@ TEST_F(ListViewTest, BindingAHolderOfAnotherClassIsAnInvalidCast) {
     auto object = GameObject::Create("Stranger");
     ViewHolder stranger(Platform::ObjectRef<View>(object->AddComponent<RowView>()));
     EXPECT_THROW(adapter->BindViewHolder(stranger, 0), InvalidCastException);
+    const std::any flags[] = {true};
+    EXPECT_THROW(adapter->BindViewHolder(stranger, 0, flags), InvalidCastException);
+}
+
+// Rebinding with extra arguments reaches the four-argument hook with the item; without an
+// override there, the plain hook binds.
+class FlaggedAdapter : public RowAdapter {
+public:
+    std::vector<std::pair<int, bool>> flagged;
+    bool overrideFlags = true;
+
+protected:
+    void OnBindViewHolder(RowHolder& view, std::int32_t index, const int& data,
+                          std::span<const std::any> args) override {
+        if (!overrideFlags) return RecyclerViewAdapter::OnBindViewHolder(view, index, data, args);
+        flagged.emplace_back(data, std::any_cast<bool>(args[0]));
+    }
+    using RowAdapter::OnBindViewHolder;
+};
+
+TEST_F(ListViewTest, RebindingWithArgumentsPassesThemToTheFourArgumentHook) {
+    Build();
+    auto flaggedAdapter = std::make_shared<FlaggedAdapter>();
+    flaggedAdapter->SetData({10, 11, 12});
+    list->SetAdapter(flaggedAdapter);
+    Frame();
+    const std::any flags[] = {true};
+    const int binds = flaggedAdapter->binds;
+    flaggedAdapter->BindViewHolder(*list->GetViewHolder(0), 2, flags);
+    EXPECT_EQ(flaggedAdapter->flagged, (std::vector<std::pair<int, bool>>{{12, true}}));
+    EXPECT_EQ(flaggedAdapter->binds, binds);
+    flaggedAdapter->overrideFlags = false;
+    flaggedAdapter->BindViewHolder(*list->GetViewHolder(0), 1, flags);
+    EXPECT_EQ(flaggedAdapter->binds, binds + 1);
+    EXPECT_EQ(list->GetViewHolder(0)->GetView()->GetViewTag<int>(), 11);
 }
 
 TEST_F(ListViewTest, ScrollListenerHearsEveryHandledStep) {
