@@ -9,7 +9,9 @@
 #include <string_view>
 #include <thread>
 
-#include "Apps/DemoScene.h"
+#include <algorithm>
+
+#include "Apps/AppScenes.h"
 #include "Platform/Audio/AudioPlayer.h"
 #include "Platform/Core/Log.h"
 #include "Platform/Core/Loop.h"
@@ -29,9 +31,10 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: Tessaline [--headless] [--frames N] [--screenshot FILE] [--size WxH] [--fixed-dt SECONDS]\n"
-    "                 [--data-dir DIR] [--assets-dir DIR]\n"
+    "                 [--data-dir DIR] [--assets-dir DIR] [--scene NAME]\n"
     "  --headless         run without a window (60 frames unless --frames is given)\n"
-    "  --screenshot FILE  render frame N (--frames, default 1) offscreen to a PNG file and exit\n";
+    "  --screenshot FILE  render frame N (--frames, default 1) offscreen to a PNG file and exit\n"
+    "  --scene NAME       start with another scene: Demo, FrameworkDemo or SceneDemo\n";
 
 struct Options {
     bool headless = false;
@@ -39,6 +42,7 @@ struct Options {
     std::string screenshot;
     std::string dataDir;
     std::string assetsDir;
+    std::string scene;
     std::optional<double> fixedDt;
     int width = 540;
     int height = 960;
@@ -86,6 +90,15 @@ std::optional<Options> Parse(int argc, char** argv, std::string& error) {
             auto v = value();
             if (!v) return std::nullopt;
             o.dataDir = *v;
+        } else if (arg == "--scene") {
+            auto v = value();
+            if (!v) return std::nullopt;
+            o.scene = std::string(*v);
+            auto names = Tessaline::App::StartableSceneNames();
+            if (std::find(names.begin(), names.end(), o.scene) == names.end()) {
+                error = "unknown scene " + o.scene;
+                return std::nullopt;
+            }
         } else if (arg == "--assets-dir") {
             auto v = value();
             if (!v) return std::nullopt;
@@ -115,12 +128,17 @@ std::optional<Options> Parse(int argc, char** argv, std::string& error) {
     return o;
 }
 
-void RegisterScenes() { Tessaline::Demo::RegisterDemoScene(); }
+void LoadFirstScene(const Options& o) {
+    if (o.scene.empty())
+        Platform::SceneLoader::LoadScene(0);
+    else
+        Platform::SceneLoader::LoadScene(o.scene);
+}
 
 int RunOffscreen(const Options& o) {
     auto renderer = std::make_shared<Platform::Render::OffscreenRenderer>(o.width, o.height);
     Platform::Render::RenderDriver::Use(renderer);
-    Platform::SceneLoader::LoadScene(0);
+    LoadFirstScene(o);
     long frames = o.frames.value_or(1);
     for (long i = 0; i < frames && !Platform::Loop::QuitRequested(); ++i) Platform::Loop::RunFrame();
     if (!renderer->SavePng(o.screenshot)) return 1;
@@ -130,7 +148,7 @@ int RunOffscreen(const Options& o) {
 
 int RunHeadless(const Options& o) {
     Platform::Render::RenderDriver::Use(std::make_shared<Platform::Render::NullRenderer>());
-    Platform::SceneLoader::LoadScene(0);
+    LoadFirstScene(o);
     long frames = o.frames.value_or(60);
     for (long i = 0; i < frames && !Platform::Loop::QuitRequested(); ++i) Platform::Loop::RunFrame();
     return 0;
@@ -149,7 +167,7 @@ int RunWindow(const Options& o) {
     Platform::Audio::AudioPlayer::Open();
     std::shared_ptr<Platform::Render::WindowRenderer> shared(std::move(window));
     Platform::Render::RenderDriver::Use(shared);
-    Platform::SceneLoader::LoadScene(0);
+    LoadFirstScene(o);
     using clock = std::chrono::steady_clock;
     const auto frameTime = std::chrono::microseconds(16667);
     long frame = 0;
@@ -190,7 +208,10 @@ int main(int argc, char** argv) {
     else if (!options->screenshot.empty())
         Platform::Loop::SetFixedDelta(1.0 / 60);
     Platform::Screen::SetSize(options->width, options->height);
-    RegisterScenes();
+    bool unattended = options->headless || !options->screenshot.empty();
+    Tessaline::App::RegisterAppScenes(unattended ? Tessaline::App::SceneMode::Scripted
+                                                 : Tessaline::App::SceneMode::Interactive);
+    Platform::Log::SetFile((Platform::Storage::DataFolder::Path() / "tessaline.log").string());
     try {
         if (!options->screenshot.empty()) return RunOffscreen(*options);
         if (options->headless) return RunHeadless(*options);
