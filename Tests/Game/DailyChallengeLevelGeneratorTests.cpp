@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <memory>
 #include <set>
+#include <utility>
+#include <vector>
 
 #include "Platform/Core/Exceptions.h"
 #include "Platform/Core/Random.h"
@@ -63,6 +66,36 @@ TEST_F(DailyChallengeLevelGeneratorTest, CallsGiveDifferentLayoutsAndTheSeedRepe
     EXPECT_NE(LevelSignature::Of(a.Bottles()), LevelSignature::Of(b.Bottles()));
     Platform::Random::SetSeed(20260101);
     EXPECT_EQ(LevelSignature::Of(generator.Generate(8).Bottles()), LevelSignature::Of(a.Bottles()));
+}
+
+// Answers every draw with its lowest value and records the ranges asked for.
+class LowestDraws : public Platform::IRandomSource {
+public:
+    std::vector<std::pair<std::int32_t, std::int32_t>> ranges;
+    std::int32_t Range(std::int32_t minInclusive, std::int32_t maxExclusive) override {
+        ranges.emplace_back(minInclusive, maxExclusive);
+        return minInclusive;
+    }
+    float Range(float min, float) override { return min; }
+    float Value() override { return 0.0f; }
+};
+
+TEST_F(DailyChallengeLevelGeneratorTest, ShuffleSwapsEachPositionWithAnEarlierOne) {
+    auto draws = std::make_shared<LowestDraws>();
+    Platform::Random::SetSource(draws);
+    const auto level = generator.Generate(2);
+
+    // Positions 7 down to 1, each with a draw from 0 to i - 1: never the position itself.
+    ASSERT_EQ(draws->ranges.size(), 7u);
+    for (std::size_t k = 0; k < draws->ranges.size(); ++k) {
+        EXPECT_EQ(draws->ranges[k].first, 0);
+        EXPECT_EQ(draws->ranges[k].second, static_cast<std::int32_t>(7 - k));
+    }
+    // Swapping i with 0 from the back rotates the list by one: 1 2 3 4 5 6 7 0.
+    std::vector<std::int32_t> ids;
+    for (std::size_t b = 0; b < 2; ++b)
+        for (const auto& w : level.Bottles()[b].Content()) ids.push_back(w.Id());
+    EXPECT_EQ(ids, (std::vector<std::int32_t>{1, 2, 3, 4, 5, 6, 7, 0}));
 }
 
 TEST_F(DailyChallengeLevelGeneratorTest, RefusesColourCountsItCannotLayOut) {

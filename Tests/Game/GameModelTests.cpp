@@ -160,6 +160,17 @@ TEST_F(GameModelTest, SolvingPourFinishesTheLevelWithItsRewards) {
     EXPECT_FALSE(model->AddBottle(false));
 }
 
+TEST_F(GameModelTest, FinishingWithAnOverflowingBalanceWritesNothing) {
+    user->SetBalance(std::numeric_limits<std::int32_t>::max() - 5);
+    user->SetAdRewardCompletedLevelsCount(1);
+    Play({B(0, {{1, 2}}), B(1, {{1, 2}})}, 3);
+    EXPECT_THROW(model->PourWater(0, 1), Platform::ArgumentOutOfRangeException);
+    EXPECT_EQ(user->Balance(), std::numeric_limits<std::int32_t>::max() - 5);
+    EXPECT_EQ(user->AdRewardCompletedLevelsCount(), 1);
+    EXPECT_EQ(user->LastCompletedLevelIndex(), 2);
+    EXPECT_FALSE(model->IsLevelCompleted());
+}
+
 TEST_F(GameModelTest, AdCoinBonusNeedsThreeLevelsAndIndexFive) {
     struct Case {
         std::int32_t index;
@@ -376,6 +387,31 @@ TEST_F(GameModelTest, InvalidSavedStateIsRefusedAndTheLevelStartsFresh) {
     EXPECT_EQ(Layers(model->GetBottles()[0]), Layers(level.Bottles()[0]));
     EXPECT_FALSE(model->IsLevelCompleted());
     EXPECT_EQ(model->GetAddBottleHintsCount(), 4);
+
+    // Add-bottle uses that do not match the board: a later use would grow one of the level's
+    // own bottles past its full capacity.
+    struct Case {
+        const char* name;
+        std::vector<Bottle> bottles;
+        std::int32_t uses;
+    };
+    const std::vector<Case> cases{
+        {"uses out of range", level.Bottles(), 7},
+        {"uses spent without an extra bottle", {B(0, {{1, 2}}), B(1, {{2, 4}}), B(2, {{1, 2}})}, 2},
+        {"an extra bottle with every use left",
+         {B(0, {{1, 2}}), B(1, {{2, 4}}), B(2, {{1, 2}}), Bottle(LeastId, 1, 4, {})}, 4},
+    };
+    for (const auto& c : cases) {
+        TestSupport::LogCapture caseLog;
+        model->LoadGameState(GameState(level, c.bottles, c.uses, false), Daily());
+        EXPECT_TRUE(caseLog.Contains(Platform::LogLevel::Error, "Saved game refused")) << c.name;
+        EXPECT_EQ(model->GetBottles().size(), 3u) << c.name;
+        EXPECT_EQ(Layers(model->GetBottles()[0]), Layers(level.Bottles()[0])) << c.name;
+        EXPECT_EQ(model->GetAddBottleHintsCount(), 4) << c.name;
+    }
+    ASSERT_TRUE(model->AddBottle(false));
+    EXPECT_EQ(model->GetBottles().size(), 4u);
+    EXPECT_EQ(model->GetBottles()[2].Volume(), 4);
 
     model->LoadGameState(GameState(Level(2, {}), {}, 4, false), Daily());
     EXPECT_EQ(model->GetLevel().Index(), 0) << "no level to start fresh: the regular level";

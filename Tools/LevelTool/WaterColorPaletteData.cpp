@@ -6,12 +6,12 @@ namespace Korvashane::Tessaline::Tools {
 
 const std::vector<PaletteEntry>& WaterColorPaletteData::Colors() {
     static const std::vector<PaletteEntry> colors{
-        {0, "Vermillion", 0xD55E00}, {1, "Sky Blue", 0x56B4E9},   {2, "Orange", 0xE69F00},
-        {3, "Bluish Green", 0x009E73}, {4, "Yellow", 0xF0E442},   {5, "Blue", 0x0072B2},
-        {6, "Reddish Purple", 0xCC79A7}, {7, "Red", 0xE6194B},    {8, "Lime", 0xBFEF45},
-        {9, "Purple", 0x911EB4},     {10, "Brown", 0x9A6324},     {11, "Grey", 0xA9A9A9},
-        {12, "Navy", 0x1F2A6B},      {13, "Pink", 0xFABED4},      {14, "Teal", 0x469990},
-        {15, "White", 0xF5F5F5},
+        {0, "Vermillion", 0xD55E00},  {1, "Sky Blue", 0x56B4E9}, {2, "Orange", 0xE69F00},
+        {3, "Bluish Green", 0x009E73}, {4, "Yellow", 0xF0E442},  {5, "Blue", 0x0072B2},
+        {6, "Reddish Purple", 0xCC79A7}, {7, "Red", 0xC60F12},   {8, "Mint", 0x81D589},
+        {9, "Violet", 0x5947E9},      {10, "Plum", 0x8E236B},    {11, "Rose", 0xD8ADA6},
+        {12, "Indigo", 0x3C35A4},     {13, "Magenta", 0xCC2EBF}, {14, "Cyan", 0x2DDAE7},
+        {15, "Pale Green", 0xDDEFB6},
     };
     return colors;
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The water colours of the game. Chosen to be told apart at a glance, also by players with
-// red-green colour blindness: the first seven are the Okabe-Ito set, the rest differ from
-// them in lightness as well as hue.
+// colour blindness: the first seven are the Okabe-Ito set, the rest were chosen so that
+// every pair stays apart under simulated protanopia, deuteranopia and tritanopia as well.
 #include <cstdint>
 #include <string>
 #include <vector>

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <limits>
+#include <optional>
+#include <string>
 
 #include <fmt/format.h>
 
@@ -32,6 +34,20 @@ std::int32_t CheckedAdd(std::int32_t a, std::int32_t b, const char* what) {
 }
 
 const char* BoolText(bool value) { return value ? "True" : "False"; }
+
+// The add-bottle uses left must match the board: none used means no extra bottle, any used
+// means exactly one extra bottle after the level's own. Otherwise a later use would grow one
+// of the level's bottles past its full capacity and the level could never be solved.
+std::optional<std::string> FindAddBottleProblem(const GameState& state) {
+    const auto uses = state.AddBottleHintsCount();
+    if (uses < 0 || uses > GameModel::DefaultAddBottleHintsCount)
+        return fmt::format("add-bottle uses {} out of 0..{}", uses, GameModel::DefaultAddBottleHintsCount);
+    const auto expected = state.Level().Bottles().size() + (uses < GameModel::DefaultAddBottleHintsCount ? 1 : 0);
+    if (state.Bottles().size() != expected)
+        return fmt::format("{} bottles with {} add-bottle uses left, {} expected", state.Bottles().size(), uses,
+                           expected);
+    return std::nullopt;
+}
 
 }  // namespace
 
@@ -114,7 +130,9 @@ void GameModel::LoadGameState(const GameState& state,
     _levelHistory.clear();
     _lastLevelResult.reset();
     _lastLightbulbHint.reset();
-    if (auto problem = LevelValidator::FindProblem(state.Bottles())) {
+    auto problem = FindAddBottleProblem(state);
+    if (!problem) problem = LevelValidator::FindProblem(state.Bottles());
+    if (problem) {
         KVLog::LogError(fmt::format("Saved game refused, its bottles are invalid: {}; the level starts fresh", *problem));
         FillBoard(_activeLevel.Bottles());
         _addBottleHintsCount = DefaultAddBottleHintsCount;
@@ -258,9 +276,9 @@ LevelResult GameModel::FinishLevel() {
     const auto index = _activeLevel.Index();
     auto& user = *_userDataGateway;
 
-    user.SetAdRewardCompletedLevelsCount(CheckedAdd(user.AdRewardCompletedLevelsCount(), 1, "completed levels count"));
-    const auto count = user.AdRewardCompletedLevelsCount();
-
+    // Everything is read and checked before the first write, so a failure of the level data
+    // or a counter that would overflow leaves the player's store as it was.
+    const auto count = CheckedAdd(user.AdRewardCompletedLevelsCount(), 1, "completed levels count");
     const auto balanceReward = _gameDataGateway->GetLevelBalanceReward(index);
     const auto giftReward = _gameDataGateway->GetLevelGiftFillPercentReward(index);
     const auto storedBalance = user.Balance();
@@ -274,6 +292,7 @@ LevelResult GameModel::FinishLevel() {
     const bool isAdRewardAvailable = count >= 3 && (index >= MinLevelIndexToCoinsAdReward || _isDailyChallenge);
     const bool isChestAvailable = _gameDataGateway->IsChestAvailableForLevel(index);
 
+    user.SetAdRewardCompletedLevelsCount(count);
     for (auto& b : _bottles) b.SetWaterVisible();
 
     LevelResult result(_activeLevel, Snapshot(), balanceReward, giftReward - overflow, resultBalance, resultGift,

@@ -10,6 +10,8 @@ namespace Korvashane::Tessaline::Features::Game {
 // The outcome of a finished level: its rewards and what the dialogs may offer.
 class LevelResult {
 public:
+    // The all-zero result: what a dialog reads when its arguments carry none.
+    LevelResult() = default;
     LevelResult(Game::Level level, std::vector<Bottle> bottles, std::int32_t balanceReward,
                 std::int32_t gifFillPercentReward, std::int32_t resultBalance, std::int32_t resultGiftFillPercent,
                 bool isGiftAvailable, bool isChestAvailable, bool isAdRewardAvailable)
@@ -36,13 +38,13 @@ public:
 private:
     Game::Level _level;
     std::vector<Bottle> _bottles;
-    std::int32_t _balanceReward;
-    std::int32_t _gifFillPercentReward;
-    std::int32_t _resultBalance;
-    std::int32_t _resultGiftFillPercent;
-    bool _isAdRewardAvailable;
-    bool _isGiftAvailable;
-    bool _isChestAvailable;
+    std::int32_t _balanceReward = 0;
+    std::int32_t _gifFillPercentReward = 0;
+    std::int32_t _resultBalance = 0;
+    std::int32_t _resultGiftFillPercent = 0;
+    bool _isAdRewardAvailable = false;
+    bool _isGiftAvailable = false;
+    bool _isChestAvailable = false;
 };
 
 }  // namespace Korvashane::Tessaline::Features::Game
