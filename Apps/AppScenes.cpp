@@ -7,6 +7,7 @@
 #include "Platform/Core/SceneRegistry.h"
 #include "Platform/UI/Canvas.h"
 #include "Platform/UI/Image.h"
+#include "Scripts/Features/Game/Dev/DevBoardScene.h"
 
 namespace Tessaline::App {
 namespace {
@@ -24,6 +25,8 @@ void BuildFrameworkDemoScene(Platform::Scene) {
 }  // namespace
 
 void RegisterAppScenes(SceneMode mode) {
+    // The development board comes first, so a plain start plays the shipped levels.
+    Korvashane::Tessaline::Features::Game::DevBoardScene::Register();
     Demo::RegisterDemoScene();
     Platform::SceneRegistry::Register(kFrameworkDemoSceneName, BuildFrameworkDemoScene);
     namespace SceneDemo = Korvashane::Engine::Scenes::Demo;
@@ -32,7 +35,7 @@ void RegisterAppScenes(SceneMode mode) {
 }
 
 std::vector<std::string> StartableSceneNames() {
-    return {Demo::kDemoSceneName, kFrameworkDemoSceneName, Korvashane::Engine::Scenes::Demo::SceneDemoScreenName};
+    return {Korvashane::Tessaline::Features::Game::DevBoardScene::SceneName, Demo::kDemoSceneName, kFrameworkDemoSceneName, Korvashane::Engine::Scenes::Demo::SceneDemoScreenName};
 }
 
 }  // namespace Tessaline::App

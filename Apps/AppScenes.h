@@ -1,6 +1,6 @@
 #pragma once
-// Every scene the executable can start with. Build index 0 is the first scene of a plain
-// start; `--scene NAME` starts another one by name.
+// Every scene the executable can start with. Build index 0, the development board, is the
+// first scene of a plain start; `--scene NAME` starts another one by name.
 #include <string>
 #include <vector>
 

@@ -34,7 +34,7 @@ constexpr const char* kUsage =
     "                 [--data-dir DIR] [--assets-dir DIR] [--scene NAME]\n"
     "  --headless         run without a window (60 frames unless --frames is given)\n"
     "  --screenshot FILE  render frame N (--frames, default 1) offscreen to a PNG file and exit\n"
-    "  --scene NAME       start with another scene: Demo, FrameworkDemo or SceneDemo\n";
+    "  --scene NAME       start with another scene: DevBoard, Demo, FrameworkDemo or SceneDemo\n";
 
 struct Options {
     bool headless = false;
