@@ -22,6 +22,8 @@
 //   RoutineHandle                      waits, asked like WaitUntil, until that routine stopped.
 // An exception escaping a routine (or a nested one, or a wait's predicate) is logged and ends
 // the whole routine; nothing else is affected.
+// g++ 12 may destroy temporaries of a co_yield operand too early: build a WaitWhile, a
+// WaitUntil or a nested routine made from a lambda as a named local, then yield that.
 #include <coroutine>
 #include <cstddef>
 #include <exception>
