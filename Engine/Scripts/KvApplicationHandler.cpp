@@ -13,24 +13,15 @@ std::shared_ptr<KvApplicationHandler> KvApplicationHandler::Create(std::shared_p
 }
 
 Platform::Routines::RoutineHandle KvApplicationHandler::StartRoutine(Platform::Routines::Routine routine) {
-    if (!_routines) {
-        std::weak_ptr<const void> alive = shared_from_this();
-        std::weak_ptr<Component> self = shared_from_this();
-        _routines = std::make_unique<Platform::Routines::RoutineRunner>(Platform::Routines::RoutineOwner{
-            alive, [self] {
-                auto component = self.lock();
-                return component && component->IsActiveAndEnabled();
-            }});
-    }
-    return _routines->Start(std::move(routine));
+    return _routines.Start(*this, std::move(routine));
 }
 
 void KvApplicationHandler::StopRoutine(const Platform::Routines::RoutineHandle& handle) {
-    if (_routines) _routines->Stop(handle);
+    _routines.Stop(handle);
 }
 
 void KvApplicationHandler::OnDestroy() {
-    if (_routines) _routines->StopAll();
+    _routines.StopAll();
     if (_app) _app->OnDestroy();
 }
 

@@ -7,7 +7,7 @@
 #include "Platform/Core/Component.h"
 #include "Platform/Routines/Routine.h"
 #include "Platform/Routines/RoutineHandle.h"
-#include "Platform/Routines/RoutineRunner.h"
+#include "Platform/UI/ComponentRoutines.h"
 
 namespace Korvashane::Engine {
 
@@ -30,7 +30,7 @@ protected:
 
 private:
     std::shared_ptr<IKvApplication> _app;
-    std::unique_ptr<Platform::Routines::RoutineRunner> _routines;
+    Platform::UI::ComponentRoutines _routines;
 };
 
 }  // namespace Korvashane::Engine

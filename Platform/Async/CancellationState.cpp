@@ -6,6 +6,19 @@
 
 namespace Platform::Async::detail {
 
+namespace {
+// A failing callback must not keep the others from running, nor reach whoever cancelled.
+void RunCallback(const std::function<void()>& callback) {
+    try {
+        callback();
+    } catch (const std::exception& e) {
+        Log::Exception(e);
+    } catch (...) {
+        Log::Error("unknown exception in a cancellation callback");
+    }
+}
+}  // namespace
+
 bool CancellationState::IsCancellationRequested() const {
     std::lock_guard lock(_mutex);
     return _cancelled;
@@ -20,13 +33,7 @@ std::uint64_t CancellationState::Register(std::function<void()> callback) {
             return id;
         }
     }
-    try {
-        callback();
-    } catch (const std::exception& e) {
-        Log::Exception(e);
-    } catch (...) {
-        Log::Error("unknown exception in a cancellation callback");
-    }
+    RunCallback(callback);
     return 0;
 }
 
@@ -43,15 +50,7 @@ void CancellationState::Cancel() {
         _cancelled = true;
         callbacks.swap(_callbacks);
     }
-    for (auto& [id, callback] : callbacks) {
-        try {
-            callback();
-        } catch (const std::exception& e) {
-            Log::Exception(e);
-        } catch (...) {
-            Log::Error("unknown exception in a cancellation callback");
-        }
-    }
+    for (auto& [id, callback] : callbacks) RunCallback(callback);
 }
 
 bool CancellationState::IsDisposed() const {

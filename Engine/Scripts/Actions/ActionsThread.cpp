@@ -47,6 +47,15 @@ void ActionsThread::Clear() {
 
 void ActionsThread::HandleActionsQueue() {
     std::lock_guard lock(_queueLock);
+    if (_hasActiveRoutine && !_startingRoutine && !_activeRoutine.IsRunning()) {
+        // The host was disabled under the running action, which stopped its routine before its
+        // end: that action is over, and the queue must not wait for it for good.
+        _activeRoutine = {};
+        _hasActiveRoutine = false;
+        ++_run;
+        if (auto action = std::exchange(_activeAction, nullptr))
+            action->Clear();
+    }
     if (_actionsQueue.empty() || _hasActiveRoutine)
         return;
     if (!_handler.IsAlive()) {
@@ -57,7 +66,9 @@ void ActionsThread::HandleActionsQueue() {
     _actionsQueue.pop_front();
     const auto run = ++_run;
     _hasActiveRoutine = true;
+    _startingRoutine = true;
     auto handle = _runner->Start(RunAction(std::move(action), run));
+    _startingRoutine = false;
     // A run that ended inside Start has already moved on to the next action.
     if (_run == run && _hasActiveRoutine && handle.IsRunning())
         _activeRoutine = handle;

@@ -37,6 +37,7 @@ private:
     Platform::ObjectRef<Platform::Component> _handler;
     Platform::Routines::RoutineHandle _activeRoutine;
     bool _hasActiveRoutine = false;
+    bool _startingRoutine = false;  // the active routine runs its first step inside Start
     std::uint64_t _run = 0;
     std::shared_ptr<IAction> _activeAction;
     std::deque<std::shared_ptr<IAction>> _actionsQueue;

@@ -41,7 +41,7 @@ void AnimationComposite::Play() {
         return;
     }
     StopJob(false);
-    _animationJob = StartAnimationRoutine(AnimationJob());
+    _animationJob = StartAnimationRoutine(AnimationJob(++_play));
 }
 
 void AnimationComposite::Play(Callback callback) {
@@ -71,6 +71,7 @@ void AnimationComposite::StopJob(bool notify) {
     if (!_animationJob.IsRunning())
         return;
     StopAnimationRoutine(_animationJob);
+    ++_play;
     for (auto& animation : _animations)
         if (auto* a = animation.Get())
             a->Stop();
@@ -91,7 +92,7 @@ void AnimationComposite::NotifyEnd() {
     InvokeCallback(std::move(callback));
 }
 
-Routines::Routine AnimationComposite::AnimationJob() {
+Routines::Routine AnimationComposite::AnimationJob(std::uint64_t play) {
     SetIsPlaying(true);
     do {
         if (_startDelay > Epsilon)
@@ -105,6 +106,9 @@ Routines::Routine AnimationComposite::AnimationJob() {
         if (_endDelay > Epsilon)
             co_yield Routines::WaitForSeconds{_endDelay};
         NotifyEnd();
+        // An end handler that played or stopped this composite again owns it now.
+        if (play != _play)
+            co_return;
     } while (_loop);
     SetIsPlaying(false);
 }

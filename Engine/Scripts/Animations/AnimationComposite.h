@@ -2,6 +2,7 @@
 // What a group and a queue of animations share: the layout of their cycles (delays, events,
 // looping), the children, and stopping a job with or without the end notification (stopping
 // also stops every child, each notifying its own end).
+#include <cstdint>
 #include <vector>
 
 #include "Engine/Scripts/Animations/AbstractAnimation.h"
@@ -45,7 +46,8 @@ protected:
     std::vector<Platform::ObjectRef<AbstractAnimation>> _animations;
 
 private:
-    Platform::Routines::Routine AnimationJob();
+    // `play` tells this job from a later one started while it still runs its last step.
+    Platform::Routines::Routine AnimationJob(std::uint64_t play);
     void StopJob(bool notify);
     void NotifyEnd();
 
@@ -57,6 +59,7 @@ private:
     Platform::ComponentEvent<> _onAnimationEnd;
     Platform::Routines::RoutineHandle _animationJob;
     Callback _instigatorCallback;
+    std::uint64_t _play = 0;
 };
 
 }  // namespace Korvashane::Engine::Animations

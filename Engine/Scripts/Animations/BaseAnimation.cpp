@@ -49,7 +49,7 @@ void BaseAnimation::Play() {
         SetIsPlaying(false);
         _animationJob = {};
     }
-    _animationJob = StartAnimationRoutine(AnimationJob());
+    _animationJob = StartAnimationRoutine(AnimationJob(++_play));
 }
 
 void BaseAnimation::Play(Callback callback) {
@@ -70,6 +70,7 @@ void BaseAnimation::Stop() {
     if (!_animationJob.IsRunning())
         return;
     StopAnimationRoutine(_animationJob);
+    ++_play;
     SetIsPlaying(false);
     _animationJob = {};
     NotifyEnd();
@@ -97,10 +98,13 @@ void BaseAnimation::NotifyEnd() {
     InvokeCallback(std::move(callback));
 }
 
-Routines::Routine BaseAnimation::AnimationJob() {
+Routines::Routine BaseAnimation::AnimationJob(std::uint64_t play) {
     if (!IsAnimationSettingsValid()) {
         LogWarning("not valid state");
-        NotifyEnd();
+        // Nothing played, so no end event; only a waiter hears that it is over.
+        auto callback = std::move(_instigatorCallback);
+        _instigatorCallback = nullptr;
+        InvokeCallback(std::move(callback));
         co_return;
     }
     SetIsPlaying(true);
@@ -135,6 +139,10 @@ Routines::Routine BaseAnimation::AnimationJob() {
             if (_endDelay > Epsilon)
                 co_yield Routines::WaitForSeconds{_endDelay};
             NotifyEnd();
+            // An end handler that played or stopped this animation again owns it now; a job
+            // stopped from inside still runs up to its next wait, and must not touch it.
+            if (play != _play)
+                co_return;
             if (_stopOnDisable && !GetGameObject().ActiveInHierarchy())
                 co_return;
             if (!_loop)

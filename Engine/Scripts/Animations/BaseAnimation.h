@@ -4,8 +4,10 @@
 // its keys' time span (times the speed), the curve's last value, the end delay, then the end
 // notification (OnAnimationEnd, the end event, the one-shot completion callback). It starts
 // again when looping. Play() cuts a running job silently; Stop() cuts it and notifies.
-// Settings that do not allow playing (a missing target), at start or once a target is gone
-// midway, end the job and still notify, so waiters go on.
+// Settings that do not allow playing (a missing target) end the job: at start with only the
+// completion callback (nothing played, so no end event), once a target is gone midway with the
+// whole end notification; either way waiters go on.
+#include <cstdint>
 #include <functional>
 
 #include "Engine/Scripts/Animations/AbstractAnimation.h"
@@ -52,7 +54,8 @@ protected:
     void OnEnable() override;
 
 private:
-    Platform::Routines::Routine AnimationJob();
+    // `play` tells this job from a later one started while it still runs its last step.
+    Platform::Routines::Routine AnimationJob(std::uint64_t play);
     void NotifyEnd();
 
     bool _playOnAwake = false;
@@ -66,6 +69,7 @@ private:
     Platform::ComponentEvent<> _onAnimationEnd;
     Platform::Routines::RoutineHandle _animationJob;
     Callback _instigatorCallback;
+    std::uint64_t _play = 0;
 };
 
 }  // namespace Korvashane::Engine::Animations

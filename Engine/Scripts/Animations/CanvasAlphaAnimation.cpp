@@ -11,17 +11,15 @@ bool CanvasAlphaAnimation::IsAnimationSettingsValid() const {
 }
 
 void CanvasAlphaAnimation::OnAnimationInit() {
-    _startAlphas.clear();
-    for (auto& group : _target)
-        _startAlphas.push_back(_animationParams.OverrideStartColorAlpha ? _animationParams.StartAlpha
-                                                                        : group->Alpha());
+    _startAlphas = CaptureStarts(_target, _animationParams.OverrideStartColorAlpha, _animationParams.StartAlpha,
+                                 [](const Platform::UI::CanvasGroup& group) { return group.Alpha(); });
 }
 
 void CanvasAlphaAnimation::OnAnimationUpdate(float progress) {
     const float c = std::clamp(progress, 0.0f, 1.0f);
-    for (std::size_t i = 0; i < _target.size() && i < _startAlphas.size(); ++i)
-        if (auto* group = _target[i].Get())
-            group->SetAlpha(_startAlphas[i] + (_animationParams.EndAlpha - _startAlphas[i]) * c);
+    ForEachStarted(_target, _startAlphas, [&](Platform::UI::CanvasGroup& group, float start) {
+        group.SetAlpha(start + (_animationParams.EndAlpha - start) * c);
+    });
 }
 
 }  // namespace Korvashane::Engine::Animations

@@ -11,22 +11,15 @@ bool UIAlphaAnimator::IsAnimationSettingsValid() const {
 }
 
 void UIAlphaAnimator::OnAnimationInit() {
-    _startColors.clear();
-    for (auto& graphic : _target)
-        _startColors.push_back(_animationParams.OverrideStartColorAlpha ? _animationParams.StartColorAlpha
-                                                                        : graphic->GetColor());
+    _startColors = CaptureStarts(_target, _animationParams.OverrideStartColorAlpha, _animationParams.StartColorAlpha,
+                                 [](const Platform::UI::Graphic& graphic) { return graphic.GetColor(); });
 }
 
 void UIAlphaAnimator::OnAnimationUpdate(float progress) {
     const float c = std::clamp(progress, 0.0f, 1.0f);
-    for (std::size_t i = 0; i < _target.size() && i < _startColors.size(); ++i) {
-        auto* graphic = _target[i].Get();
-        if (!graphic)
-            continue;
-        const float start = _startColors[i].a;
-        graphic->SetColor(
-            graphic->GetColor().WithAlpha(start + (_animationParams.EndColorAlpha.a - start) * c));
-    }
+    ForEachStarted(_target, _startColors, [&](Platform::UI::Graphic& graphic, const Platform::Color& start) {
+        graphic.SetColor(graphic.GetColor().WithAlpha(start.a + (_animationParams.EndColorAlpha.a - start.a) * c));
+    });
 }
 
 }  // namespace Korvashane::Engine::Animations

@@ -11,17 +11,15 @@ bool UIColorAnimation::IsAnimationSettingsValid() const {
 }
 
 void UIColorAnimation::OnAnimationInit() {
-    _startColors.clear();
-    for (auto& graphic : _target)
-        _startColors.push_back(_animationParams.OverrideStartColor ? _animationParams.StartColor
-                                                                   : graphic->GetColor());
+    _startColors = CaptureStarts(_target, _animationParams.OverrideStartColor, _animationParams.StartColor,
+                                 [](const Platform::UI::Graphic& graphic) { return graphic.GetColor(); });
 }
 
 void UIColorAnimation::OnAnimationUpdate(float progress) {
     const float c = std::clamp(progress, 0.0f, 1.0f);
-    for (std::size_t i = 0; i < _target.size() && i < _startColors.size(); ++i)
-        if (auto* graphic = _target[i].Get())
-            graphic->SetColor(Platform::Color::LerpUnclamped(_startColors[i], _animationParams.EndColor, c));
+    ForEachStarted(_target, _startColors, [&](Platform::UI::Graphic& graphic, const Platform::Color& start) {
+        graphic.SetColor(Platform::Color::LerpUnclamped(start, _animationParams.EndColor, c));
+    });
 }
 
 }  // namespace Korvashane::Engine::Animations

@@ -7,7 +7,7 @@
 #include "Platform/Core/Component.h"
 #include "Platform/Routines/Routine.h"
 #include "Platform/Routines/RoutineHandle.h"
-#include "Platform/Routines/RoutineRunner.h"
+#include "Platform/UI/ComponentRoutines.h"
 
 namespace Korvashane::Engine::Coroutines {
 
@@ -36,7 +36,7 @@ protected:
     void OnApplicationFocus(bool focus) override;
 
 private:
-    std::unique_ptr<Platform::Routines::RoutineRunner> _routines;
+    Platform::UI::ComponentRoutines _routines;
 };
 
 }  // namespace Korvashane::Engine::Coroutines

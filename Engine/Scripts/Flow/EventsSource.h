@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "Engine/Scripts/Flow/Generic/DataSubscription.h"
+#include "Engine/Scripts/Flow/Generic/QueuedDelivery.h"
 #include "Engine/Scripts/Flow/ISource.h"
 #include "Engine/Scripts/Flow/ISourceEmitter.h"
 
@@ -26,21 +27,7 @@ public:
     ReceiverList<T>& Emitter() override { return _emitter; }
 
     void Accept(const T& data) override {
-        _dataQueue.push_back(data);
-        if (_emitting) return;
-        _emitting = true;
-        try {
-            while (!_dataQueue.empty()) {
-                T value = std::move(_dataQueue.front());
-                _dataQueue.pop_front();
-                auto receivers = _emitter.Take();
-                for (const auto& receiver : *receivers) receiver(value);
-            }
-        } catch (...) {
-            _emitting = false;
-            throw;
-        }
-        _emitting = false;
+        Generic::AcceptQueued(data, _dataQueue, _emitting, _emitter, [](const T&) {});
     }
 
 private:
@@ -62,22 +49,7 @@ public:
 
     ReceiverList<void>& Emitter() override { return _emitter; }
 
-    void Accept() override {
-        ++_dataQueue;
-        if (_emitting) return;
-        _emitting = true;
-        try {
-            while (_dataQueue != 0) {
-                auto receivers = _emitter.Take();
-                --_dataQueue;
-                for (const auto& receiver : *receivers) receiver();
-            }
-        } catch (...) {
-            _emitting = false;
-            throw;
-        }
-        _emitting = false;
-    }
+    void Accept() override { Generic::AcceptCounted(_dataQueue, _emitting, _emitter, [] {}); }
 
 private:
     ReceiverList<void> _emitter;

@@ -1,5 +1,6 @@
 #pragma once
-// The canvas of a scene, as its layout sets it.
+// The canvas of a scene, as its layout sets it. When it wakes, the canvas draws with the main
+// camera's renderer camera (when there is a main camera), so every scene shares one camera.
 #include "Platform/Core/Component.h"
 #include "Platform/Core/ObjectRef.h"
 #include "Platform/UI/Canvas.h"
@@ -13,6 +14,9 @@ public:
 
     Platform::UI::Canvas* GetCanvas() const { return _canvas.Get(); }
     void SetCanvas(Platform::ObjectRef<Platform::UI::Canvas> canvas) { _canvas = std::move(canvas); }
+
+protected:
+    void Awake() override;
 
 private:
     Platform::ObjectRef<Platform::UI::Canvas> _canvas;

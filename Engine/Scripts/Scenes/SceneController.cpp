@@ -9,6 +9,7 @@
 #include "Platform/Core/GameObject.h"
 #include "Platform/Core/Input.h"
 #include "Platform/Core/KeyCode.h"
+#include "Platform/UI/ComponentRoutines.h"
 
 namespace Korvashane::Engine::Scenes {
 
@@ -97,12 +98,7 @@ Routines::RoutineHandle SceneController::StartRoutine(Routines::Routine routine)
     if (!IsAlive())
         return {};
     if (!_routines) {
-        std::weak_ptr<Component> self = shared_from_this();
-        _routines = std::make_unique<Routines::RoutineRunner>(
-            Routines::RoutineOwner{self, [self] {
-                                       auto component = self.lock();
-                                       return component && component->IsActiveAndEnabled();
-                                   }});
+        _routines = std::make_unique<Routines::RoutineRunner>(Platform::UI::OwnerOf(*this));
     }
     return _routines->Start(std::move(routine));
 }

@@ -80,6 +80,7 @@ void SceneManager::Reset() {
     {
         std::lock_guard lock(_hierarchyLocker);
         _hierarchy.clear();
+        _opening.clear();
     }
     {
         // Dropping what the sequences wait on cancels them.
@@ -92,6 +93,31 @@ void SceneManager::Reset() {
 }
 
 // ---- hierarchy access ----
+
+SceneManager::OpeningGuard::OpeningGuard(SceneManager& manager, std::string endpoint)
+    : _manager(manager), _endpoint(std::move(endpoint)) {
+    std::lock_guard lock(_manager._hierarchyLocker);
+    _manager._opening.push_back(_endpoint);
+}
+
+SceneManager::OpeningGuard::~OpeningGuard() {
+    Release();
+}
+
+void SceneManager::OpeningGuard::Release() {
+    if (_released)
+        return;
+    _released = true;
+    std::lock_guard lock(_manager._hierarchyLocker);
+    auto& opening = _manager._opening;
+    if (auto it = std::find(opening.begin(), opening.end(), _endpoint); it != opening.end())
+        opening.erase(it);
+}
+
+bool SceneManager::IsOpening(const std::string& endpoint) {
+    std::lock_guard lock(_hierarchyLocker);
+    return std::find(_opening.begin(), _opening.end(), endpoint) != _opening.end();
+}
 
 void SceneManager::AddHierarchyNode(std::shared_ptr<SceneNode> node) {
     std::lock_guard lock(_hierarchyLocker);
@@ -285,7 +311,7 @@ bool SceneManager::CanOpenScene(const OpenSceneParams& sceneParams) {
     auto existing = FindNodeInHierarchy([&](const SceneNode& node) { return node.Endpoint() == endpoint; });
     auto parent = sceneParams.Parent();
     auto reference = parent ? RegisterContollerIfNotExists(*parent) : GetRootNode();
-    if (existing)
+    if (existing || IsOpening(endpoint))
         return false;
     if (reference) {
         auto subtree = GetNodeTree(reference, false);
@@ -355,6 +381,9 @@ Task<> SceneManager::PerformOpenScene(OpenSceneParams sceneParams) {
         co_return;
     }
     co_await Platform::Async::SwitchToMainThread();
+    // Until its node is registered, the scene counts as open, so a second request for it
+    // made meanwhile (while an asset cleanup holds this one) cannot load it twice.
+    OpeningGuard opening(*this, sceneParams.Endpoint());
     auto parent = sceneParams.Parent();
     const bool child = parent != nullptr;
     auto reference = child ? RegisterContollerIfNotExists(*parent) : GetRootNode();
@@ -378,6 +407,7 @@ Task<> SceneManager::PerformOpenScene(OpenSceneParams sceneParams) {
     operation->SetAllowSceneActivation(false);
     auto node = CreateSceneNode(sceneParams, reference);
     AddHierarchyNode(node);
+    opening.Release();
     if (child)
         NotifyChildHierarchyChanged(reference);
 

@@ -151,6 +151,22 @@ private:
         SceneManager& _manager;
         std::shared_ptr<void> _item;
     };
+    // A scene whose open has begun but whose node is not registered yet.
+    class OpeningGuard {
+    public:
+        OpeningGuard(SceneManager& manager, std::string endpoint);
+        OpeningGuard(const OpeningGuard&) = delete;
+        OpeningGuard& operator=(const OpeningGuard&) = delete;
+        ~OpeningGuard();
+        void Release();
+
+    private:
+        SceneManager& _manager;
+        std::string _endpoint;
+        bool _released = false;
+    };
+    bool IsOpening(const std::string& endpoint);
+
     static void Print(std::string_view /*message*/) {}
 
     static std::mutex _syncRoot;
@@ -158,6 +174,7 @@ private:
 
     std::mutex _hierarchyLocker;
     std::vector<std::shared_ptr<SceneNode>> _hierarchy;
+    std::vector<std::string> _opening;  // guarded by _hierarchyLocker
     std::mutex _assetsLocker;
     std::optional<Platform::Async::TaskCompletionSource<>> _unloadAssetsTask;
     std::size_t _assetCleanupCount = 0;

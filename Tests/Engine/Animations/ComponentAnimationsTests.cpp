@@ -181,6 +181,7 @@ TEST_F(ComponentAnimationsTests, EveryOtherEndStillReachesTheCallback) {
     invalid->Play(none.Callback());
     EXPECT_EQ(none.callbacks, 1);
     EXPECT_EQ(none.starts, 0);
+    EXPECT_EQ(none.ends, 0) << "nothing played, so no end event";
     EXPECT_FALSE(invalid->IsPlaying());
 
     // The target goes away midway.

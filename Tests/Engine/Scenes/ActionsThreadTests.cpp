@@ -115,6 +115,20 @@ TEST_F(ActionsThreadTests, ClearingStopsTheRunningActionOrOnlyEmptiesTheQueueWhe
     EXPECT_TRUE(log.empty());
 }
 
+TEST_F(ActionsThreadTests, AnActionCutOffByDisablingTheHostDoesNotHoldTheQueue) {
+    ActionsThread thread(host.get());
+    thread.Post(Action("cut", 5));
+    Frames(2);
+    host->GetGameObject().SetActive(false);
+    Frames(2);
+    host->GetGameObject().SetActive(true);
+    thread.Post(Action("next", 1));
+    Frames(4);
+    EXPECT_EQ(Names(), (std::vector<std::string>{"next"}));
+    EXPECT_EQ(cleared, (std::vector<std::string>{"cut"})) << "the cut action is cleared once";
+    EXPECT_TRUE(thread.IsIdle());
+}
+
 class QuietApp : public Korvashane::Engine::IKvApplication {
 public:
     void OnCreate() override {}

@@ -7,7 +7,10 @@
 #include <string>
 
 #include "Engine/Scripts/ArgsBundle.h"
+#include "Engine/Scripts/MainCamera.h"
+#include "Engine/Scripts/Scenes/SceneCanvas.h"
 #include "Engine/Scripts/Scenes/SceneEventSystem.h"
+#include "Platform/Core/Camera.h"
 #include "Platform/Core/Application.h"
 #include "Platform/Core/SceneLoader.h"
 #include "Platform/Core/SceneRegistry.h"
@@ -95,6 +98,31 @@ TEST_F(SceneControllerPostTests, OnlyTheFirstEventSystemSurvives) {
     EXPECT_TRUE(first->IsAlive());
     EXPECT_FALSE(second->IsAlive());
     EXPECT_EQ(Korvashane::Engine::Scenes::SceneEventSystem::Instance(), first);
+}
+
+TEST_F(SceneControllerPostTests, ASceneCanvasDrawsWithTheMainCamerasRendererCamera) {
+    auto cameraObject = Platform::GameObject::Create("Renderer Camera");
+    auto camera = cameraObject->AddComponent<Platform::Camera>();
+    auto mainObject = Platform::GameObject::Create("Main Camera");
+    mainObject->SetActive(false);
+    mainObject->AddComponent<Korvashane::Engine::MainCamera>()->SetRendererCamera(cameraObject);
+    mainObject->SetActive(true);
+
+    auto canvasObject = Platform::GameObject::Create("Scene Canvas");
+    canvasObject->SetActive(false);
+    auto canvas = canvasObject->AddComponent<Platform::UI::Canvas>();
+    canvasObject->AddComponent<Korvashane::Engine::Scenes::SceneCanvas>()->SetCanvas(canvas);
+    canvasObject->SetActive(true);
+    EXPECT_EQ(canvas->WorldCamera().Get(), camera.get());
+
+    mainObject->Destroy();
+    Frame();
+    auto plainObject = Platform::GameObject::Create("Plain Canvas");
+    plainObject->SetActive(false);
+    auto plain = plainObject->AddComponent<Platform::UI::Canvas>();
+    plainObject->AddComponent<Korvashane::Engine::Scenes::SceneCanvas>()->SetCanvas(plain);
+    plainObject->SetActive(true);
+    EXPECT_EQ(plain->WorldCamera().Get(), nullptr) << "without a main camera the canvas keeps its own";
 }
 
 TEST_F(SceneControllerPostTests, ABundleReadsBackWhatWasStoredAndRefusesAnotherType) {

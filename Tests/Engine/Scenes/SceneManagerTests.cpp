@@ -411,4 +411,34 @@ TEST_F(SceneManagerTests, AGlobalDialogOpensWhileTheTreeIsBusy) {
     Frames(2);
 }
 
+TEST_F(SceneManagerTests, TwoRequestsForOneSceneDuringAnAssetCleanupLoadItOnce) {
+    auto screen = LoadScreen();
+    Frame();
+    auto dialog = OpenDialog<DialogScene>(screen.get());
+    ASSERT_NE(dialog, nullptr);
+    const auto cleanups = Manager().AssetCleanupCount();
+    dialog->CloseScene();
+    for (int i = 0; i < 10 && Manager().AssetCleanupCount() == cleanups; ++i)
+        Frame();
+    ASSERT_EQ(Manager().AssetCleanupCount(), cleanups + 1) << "the cleanup is still running";
+
+    auto args = std::make_shared<ArgsBundle>();
+    args->Set("", 2);
+    auto request = OpenSceneParams::CreateDialogParams<OtherDialogScene>().SetSceneArgs(args).Create();
+    EXPECT_TRUE(Manager().OpenScene(request));
+    EXPECT_FALSE(Manager().OpenScene(request)) << "the first request already opens it";
+    Frames(4);
+    int loaded = 0;
+    for (int i = 0; i < Platform::SceneLoader::SceneCount(); ++i)
+        if (Platform::SceneLoader::GetSceneAt(i).Name() == "OtherDialog")
+            ++loaded;
+    EXPECT_EQ(loaded, 1);
+    EXPECT_EQ(Manager().FindNodesInHierarchy([](const SceneNode& n) { return n.Endpoint() == "OtherDialog"; })
+                  .size(),
+              1u);
+    auto other = ControllerOf<OtherDialogScene>("OtherDialog");
+    ASSERT_NE(other, nullptr);
+    EXPECT_EQ(other->argsSeenAtCreate, 2);
+}
+
 }  // namespace

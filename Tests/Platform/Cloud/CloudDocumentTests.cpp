@@ -23,17 +23,6 @@ protected:
     void Write(const std::string& path, MapValue fields, SetOptions options = SetOptions::Overwrite) {
         Run(app->Documents().Document(path).Set(std::move(fields), options));
     }
-    template <typename T>
-    CloudErrorCode FailureOf(const Platform::Async::Task<T>& task) {
-        try {
-            Run(task);
-        } catch (const CloudException& e) {
-            return e.Code();
-        }
-        ADD_FAILURE() << "the request did not fail";
-        return CloudErrorCode::Internal;
-    }
-
     std::string uid;
     std::string items;
 };

@@ -14,19 +14,7 @@ namespace {
 
 using namespace Platform::Cloud;
 
-class CloudEmulatorTests : public CloudFixture {
-protected:
-    template <typename T>
-    static CloudErrorCode FailureOf(const Platform::Async::Task<T>& task) {
-        try {
-            Run(task);
-        } catch (const CloudException& e) {
-            return e.Code();
-        }
-        ADD_FAILURE() << "the request did not fail";
-        return CloudErrorCode::Internal;
-    }
-};
+class CloudEmulatorTests : public CloudFixture {};
 
 TEST_F(CloudEmulatorTests, AnAnonymousAccountIsCreatedOnceAndStaysSignedInAcrossRestarts) {
     EXPECT_FALSE(app->Auth().CurrentUser());

@@ -1,11 +1,14 @@
 #pragma once
 // An emulator on a fresh server file, as one device, on the fake clock.
+#include <gtest/gtest.h>
+
 #include <memory>
 #include <string>
 
 #include "Platform/Async/RunUntilComplete.h"
 #include "Platform/Cloud/CloudApp.h"
 #include "Platform/Cloud/CloudAuth.h"
+#include "Platform/Cloud/CloudException.h"
 #include "Platform/Cloud/DocumentDatabase.h"
 #include "Platform/Network/Reachability.h"
 #include "Tests/Support/FrameFixture.h"
@@ -39,6 +42,18 @@ protected:
         Platform::Async::RunOptions options;
         options.frameSeconds = 0;
         return Platform::Async::RunUntilComplete(task, options);
+    }
+
+    // The error code a request fails with; a request that succeeds fails the test.
+    template <typename T>
+    static Platform::Cloud::CloudErrorCode FailureOf(const Platform::Async::Task<T>& task) {
+        try {
+            Run(task);
+        } catch (const Platform::Cloud::CloudException& e) {
+            return e.Code();
+        }
+        ADD_FAILURE() << "the request did not fail";
+        return Platform::Cloud::CloudErrorCode::Internal;
     }
 
     std::string SignIn() { return Run(app->Auth().SignInAnonymously()).Uid(); }

@@ -2,8 +2,6 @@
 
 #include <utility>
 
-#include "Vesk/Vesk.Core/Entities/EntityHash.h"
-
 namespace Korvashane::Vesk::Core::Entities {
 
 PlainTournamentPlayerRewards::PlainTournamentPlayerRewards(std::string userId, std::string tournamentId,
@@ -11,30 +9,17 @@ PlainTournamentPlayerRewards::PlainTournamentPlayerRewards(std::string userId, s
                                                            std::string gamePropertyId, std::int32_t place,
                                                            std::vector<Entities::PlainReward> rewards,
                                                            std::int64_t receivedAt)
-    : _userId(std::move(userId)),
-      _tournamentId(std::move(tournamentId)),
-      _tournamentSeasonId(std::move(tournamentSeasonId)),
-      _gameId(std::move(gameId)),
-      _gamePropertyId(std::move(gamePropertyId)),
-      _place(place),
+    : TournamentPlayerRewardKey(std::move(userId), std::move(tournamentId), std::move(tournamentSeasonId),
+                                std::move(gameId), std::move(gamePropertyId), place),
       _rewards(std::move(rewards)),
       _receivedAt(receivedAt) {}
 
 bool PlainTournamentPlayerRewards::operator==(const PlainTournamentPlayerRewards& other) const {
-    return _userId == other._userId && _tournamentId == other._tournamentId &&
-           _tournamentSeasonId == other._tournamentSeasonId && _gameId == other._gameId &&
-           _gamePropertyId == other._gamePropertyId && _place == other._place;
+    return TournamentPlayerRewardKey::operator==(other);
 }
 
 std::int32_t PlainTournamentPlayerRewards::GetHashCode() const {
-    return EntityHash(0x903C4791u)
-        .Add(_userId)
-        .Add(_tournamentId)
-        .Add(_tournamentSeasonId)
-        .Add(_gameId)
-        .Add(_gamePropertyId)
-        .Add(_place)
-        .Value();
+    return KeyHash(0x903C4791u);
 }
 
 }  // namespace Korvashane::Vesk::Core::Entities

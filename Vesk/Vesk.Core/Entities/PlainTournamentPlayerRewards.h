@@ -5,22 +5,17 @@
 #include <vector>
 
 #include "Vesk/Vesk.Core/Entities/PlainReward.h"
+#include "Vesk/Vesk.Core/Entities/TournamentPlayerRewardKey.h"
 
 namespace Korvashane::Vesk::Core::Entities {
 
-class PlainTournamentPlayerRewards {
+class PlainTournamentPlayerRewards : public TournamentPlayerRewardKey {
 public:
     PlainTournamentPlayerRewards() = default;
     PlainTournamentPlayerRewards(std::string userId, std::string tournamentId, std::string tournamentSeasonId,
                                  std::string gameId, std::string gamePropertyId, std::int32_t place,
                                  std::vector<Entities::PlainReward> rewards, std::int64_t receivedAt);
 
-    const std::string& UserId() const { return _userId; }
-    const std::string& TournamentId() const { return _tournamentId; }
-    const std::string& TournamentSeasonId() const { return _tournamentSeasonId; }
-    const std::string& GameId() const { return _gameId; }
-    const std::string& GamePropertyId() const { return _gamePropertyId; }
-    std::int32_t Place() const { return _place; }
     const std::vector<Entities::PlainReward>& Rewards() const { return _rewards; }
     std::int64_t ReceivedAt() const { return _receivedAt; }
 
@@ -29,12 +24,6 @@ public:
     std::int32_t GetHashCode() const;
 
 private:
-    std::string _userId;
-    std::string _tournamentId;
-    std::string _tournamentSeasonId;
-    std::string _gameId;
-    std::string _gamePropertyId;
-    std::int32_t _place = 0;
     std::vector<Entities::PlainReward> _rewards;
     std::int64_t _receivedAt = 0;
 };

@@ -10,12 +10,8 @@ TournamentPlayerReward::TournamentPlayerReward(std::string userId, std::string t
                                                std::string tournamentSeasonId, std::string gameId,
                                                std::string gamePropertyId, std::int32_t place,
                                                Entities::Reward reward, std::int64_t receivedAt)
-    : _userId(std::move(userId)),
-      _tournamentId(std::move(tournamentId)),
-      _tournamentSeasonId(std::move(tournamentSeasonId)),
-      _gameId(std::move(gameId)),
-      _gamePropertyId(std::move(gamePropertyId)),
-      _place(place),
+    : TournamentPlayerRewardKey(std::move(userId), std::move(tournamentId), std::move(tournamentSeasonId),
+                                std::move(gameId), std::move(gamePropertyId), place),
       _reward(std::move(reward)),
       _receivedAt(receivedAt) {}
 

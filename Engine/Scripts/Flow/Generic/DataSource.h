@@ -18,6 +18,7 @@
 #include <optional>
 
 #include "Engine/Scripts/Flow/Generic/DataSubscription.h"
+#include "Engine/Scripts/Flow/Generic/QueuedDelivery.h"
 #include "Engine/Scripts/Flow/ISource.h"
 #include "Engine/Scripts/Flow/ISourceEmitter.h"
 #include "Platform/Core/Exceptions.h"
@@ -44,22 +45,7 @@ public:
     ReceiverList<T>& Emitter() override { return _emitter; }
 
     void Accept(const T& data) override {
-        _dataQueue.push_back(data);
-        if (_emitting) return;
-        _emitting = true;
-        try {
-            while (!_dataQueue.empty()) {
-                T value = std::move(_dataQueue.front());
-                _dataQueue.pop_front();
-                auto receivers = _emitter.Take();
-                _lastData = value;
-                for (const auto& receiver : *receivers) receiver(value);
-            }
-        } catch (...) {
-            _emitting = false;
-            throw;
-        }
-        _emitting = false;
+        AcceptQueued(data, _dataQueue, _emitting, _emitter, [this](const T& value) { _lastData = value; });
     }
 
     // Forgets the held value without notifying anyone.
@@ -95,21 +81,7 @@ public:
     ReceiverList<void>& Emitter() override { return _emitter; }
 
     void Accept() override {
-        ++_dataQueue;
-        if (_emitting) return;
-        _emitting = true;
-        try {
-            while (_dataQueue != 0) {
-                auto receivers = _emitter.Take();
-                --_dataQueue;
-                _hasData = true;
-                for (const auto& receiver : *receivers) receiver();
-            }
-        } catch (...) {
-            _emitting = false;
-            throw;
-        }
-        _emitting = false;
+        AcceptCounted(_dataQueue, _emitting, _emitter, [this] { _hasData = true; });
     }
 
     void Clear() { _hasData = false; }
