@@ -89,6 +89,9 @@ private:
     friend class ApplicationHooks;
 
     GameObject* _gameObject = nullptr;
+    // Set once the object is destroyed: a component still held elsewhere keeps its object's
+    // memory, so GetGameObject() stays valid (and answers a destroyed object) instead of dangling.
+    std::shared_ptr<GameObject> _ownerKeep;
     Cloner _cloner = nullptr;
     bool _enabled = true;
     bool _awoken = false;

@@ -14,7 +14,11 @@ using detail::Hierarchy;
 
 GameObject::GameObject(Token, std::string name) : _name(std::move(name)) {}
 
-GameObject::~GameObject() = default;
+GameObject::~GameObject() {
+    // Children and components still held elsewhere must not point back at freed memory.
+    for (auto& child : _children) child->_parent = nullptr;
+    for (auto& component : _components) component->_gameObject = nullptr;
+}
 
 std::shared_ptr<GameObject> GameObject::Create(std::string name, GameObject* parent) {
     auto object = std::make_shared<GameObject>(Token{}, std::move(name));

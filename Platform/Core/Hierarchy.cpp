@@ -97,6 +97,7 @@ void Hierarchy::EnsureAttached() {
                 if (c->_awoken) Invoke(*c, "OnDestroy", [&] { c->OnDestroy(); });
                 auto& list = owner._components;
                 list.erase(std::remove(list.begin(), list.end(), c), list.end());
+                c->_ownerKeep = owner.shared_from_this();
             }
             auto queue = std::move(st.destroyQueue);
             st.destroyQueue.clear();
@@ -260,6 +261,14 @@ void Hierarchy::DestroyNow(GameObject& object) {
             if (c->_awoken) Invoke(*c, "OnDestroy", [&] { c->OnDestroy(); });
         }
         for (auto& child : std::vector(o._children)) markDestroyed(*child);
+        // The object lets go of its components (all but its transform, which it points to):
+        // those still held elsewhere hold the object instead, so no cycle keeps either alive.
+        auto self = o.shared_from_this();
+        auto& list = o._components;
+        for (auto& c : list)
+            if (c.get() != o._transform) c->_ownerKeep = self;
+        list.erase(std::remove_if(list.begin(), list.end(), [&](auto& c) { return c.get() != o._transform; }),
+                   list.end());
     };
     markDestroyed(object);
     if (auto* parent = object._parent) {

@@ -77,7 +77,8 @@ void Input::Attach() {
 
 void Input::PostKey(KeyCode key, bool down) {
     Attach();
-    if (key == KeyCode::None) return;
+    // A code from outside (a cast from a platform key number) may lie beyond the table.
+    if (key == KeyCode::None || static_cast<int>(key) < 0 || static_cast<int>(key) >= kKeys) return;
     S().keyQueue.push_back({key, down});
 }
 
@@ -86,9 +87,13 @@ void Input::PostPointer(PointerSample sample) {
     S().pointerQueue.push_back(sample);
 }
 
-bool Input::GetKeyDown(KeyCode key) { return S().downThisFrame[static_cast<std::size_t>(key)]; }
-bool Input::GetKeyUp(KeyCode key) { return S().upThisFrame[static_cast<std::size_t>(key)]; }
-bool Input::GetKey(KeyCode key) { return S().held[static_cast<std::size_t>(key)]; }
+namespace {
+bool InTable(KeyCode key) { return static_cast<int>(key) >= 0 && static_cast<int>(key) < kKeys; }
+}  // namespace
+
+bool Input::GetKeyDown(KeyCode key) { return InTable(key) && S().downThisFrame[static_cast<std::size_t>(key)]; }
+bool Input::GetKeyUp(KeyCode key) { return InTable(key) && S().upThisFrame[static_cast<std::size_t>(key)]; }
+bool Input::GetKey(KeyCode key) { return InTable(key) && S().held[static_cast<std::size_t>(key)]; }
 const std::vector<PointerSample>& Input::PointerSamples() { return S().samples; }
 Vector2 Input::PointerPosition() { return S().pointer; }
 bool Input::IsPointerDown() { return S().pointerDown; }

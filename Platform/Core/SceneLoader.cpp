@@ -97,7 +97,9 @@ namespace detail {
 
 void ProcessSceneOperations() {
     auto& pending = L().pending;
-    while (!pending.empty()) {
+    // Operations requested while these run (a completion that loads the next scene) wait for
+    // the next frame: a chain of requests can never keep one frame from ending.
+    for (std::size_t budget = pending.size(); budget > 0 && !pending.empty(); --budget) {
         auto& front = pending.front();
         if (front.kind == Pending::Kind::Load) {
             if (!front.prepared) {

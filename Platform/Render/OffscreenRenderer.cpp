@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cstring>
 #include <vector>
 
 #include "Platform/Core/Exceptions.h"
@@ -57,7 +58,8 @@ PixelBuffer OffscreenRenderer::Capture() const {
 Color OffscreenRenderer::PixelAt(int x, int y) const {
     if (x < 0 || y < 0 || x >= _width || y >= _height) return Color::Clear();
     auto* row = static_cast<const Uint8*>(_surface->pixels) + y * _surface->pitch;
-    Uint32 pixel = *reinterpret_cast<const Uint32*>(row + x * 4);
+    Uint32 pixel = 0;
+    std::memcpy(&pixel, row + x * 4, sizeof pixel);
     Uint8 r, g, b, a;
     SDL_GetRGBA(pixel, _surface->format, &r, &g, &b, &a);
     return Color::FromBytes(r, g, b, a);

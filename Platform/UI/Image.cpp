@@ -49,6 +49,7 @@ void Image::SetNativeSize() {
 Rect Image::DrawRect() const {
     Rect r = GetRectTransform().GetRect();
     if (!_preserveAspect || !_sprite || r.width <= 0 || r.height <= 0) return r;
+    if (_sprite->Size().x <= 0 || _sprite->Size().y <= 0) return r;
     float spriteRatio = _sprite->Size().x / _sprite->Size().y;
     float rectRatio = r.width / r.height;
     Vector2 pivot = GetRectTransform().Pivot();

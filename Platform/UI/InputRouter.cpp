@@ -135,7 +135,9 @@ void OnUp(Vector2 position) {
 }
 
 void Route() {
-    for (auto& sample : Input::PointerSamples()) {
+    // A handler may post input of its own; walk a copy of this frame's samples.
+    auto samples = Input::PointerSamples();
+    for (auto& sample : samples) {
         switch (sample.action) {
             case PointerAction::Down: OnDown(sample.position, sample.pointerId); break;
             case PointerAction::Move: OnMove(sample.position); break;

@@ -58,9 +58,21 @@ float LayoutGroup::AlignOffset(int axis, float available, float used) const {
 std::uint64_t LayoutGroup::ChildrenSignature() const {
     std::uint64_t h = 1469598103934665603ull;
     auto mix = [&](std::uint64_t v) { h = (h ^ v) * 1099511628211ull; };
+    auto mixFloat = [&](float v) { mix(std::hash<float>{}(v)); };
     for (auto& child : GetGameObject().Children()) {
         mix(reinterpret_cast<std::uintptr_t>(child.get()));
         mix(child->ActiveSelf() ? 1 : 2);
+        // A child's own size and layout figures feed its place: a change to them moves it.
+        Vector2 childSize = child->GetRectTransform().SizeDelta();
+        mixFloat(childSize.x);
+        mixFloat(childSize.y);
+        if (auto e = child->GetComponent<LayoutElement>()) {
+            mix(e->Enabled() ? 3 : 4);
+            mix(e->IgnoreLayout() ? 5 : 6);
+            for (float v : {e->MinWidth(), e->MinHeight(), e->PreferredWidth(), e->PreferredHeight(),
+                            e->FlexibleWidth(), e->FlexibleHeight()})
+                mixFloat(v);
+        }
     }
     Vector2 size = GetRectTransform().Size();
     mix(std::hash<float>{}(size.x));
@@ -70,8 +82,9 @@ std::uint64_t LayoutGroup::ChildrenSignature() const {
 
 void LayoutGroup::Rebuild() {
     _dirty = false;
-    _signature = ChildrenSignature();
     Arrange(LayoutChildren());
+    // Taken after arranging, so the sizes the layout itself gave count as settled.
+    _signature = ChildrenSignature();
 }
 
 void LayoutGroup::LateUpdate() {

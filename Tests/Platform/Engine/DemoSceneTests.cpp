@@ -5,6 +5,7 @@
 #include "Apps/DemoScene.h"
 #include "Platform/Core/GameObject.h"
 #include "Platform/Core/SceneLoader.h"
+#include "Platform/Core/SceneRegistry.h"
 #include "Platform/Render/NullRenderer.h"
 #include "Platform/Render/OffscreenRenderer.h"
 #include "Platform/Render/RenderDriver.h"
@@ -27,11 +28,14 @@ class DemoSceneTest : public TestSupport::FrameFixture {
 protected:
     void SetUp() override {
         FrameFixture::SetUp();
+        // Other suites register their own scenes; build index 0 must be the demonstration.
+        SceneRegistry::Clear();
         Tessaline::Demo::RegisterDemoScene();
     }
     void TearDown() override {
         Render::RenderDriver::Use(nullptr);
         FrameFixture::TearDown();
+        SceneRegistry::Clear();
     }
     std::shared_ptr<Render::OffscreenRenderer> Offscreen() {
         auto renderer = std::make_shared<Render::OffscreenRenderer>(540, 960);

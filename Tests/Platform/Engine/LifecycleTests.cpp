@@ -169,6 +169,45 @@ TEST_F(LifecycleTest, DestroyingAParentTakesItsChildrenAlongAtTheEndOfTheFrame) 
     EXPECT_EQ(GameObject::Find("P"), nullptr);
 }
 
+TEST_F(LifecycleTest, AComponentHeldPastItsObjectStillAnswersSafely) {
+    std::shared_ptr<Recorder> held;
+    {
+        auto parent = GameObject::Create("P");
+        auto child = GameObject::Create("C", parent.get());
+        held = child->AddComponent<Recorder>("c");
+        // It throws after taking its own tree down at once: the failure is logged with its path.
+        held->onUpdate = [](Recorder& r) {
+            GameObject* root = r.GetGameObject().Parent();
+            root->DestroyImmediate();
+            throw std::runtime_error("after");
+        };
+        auto other = parent->AddComponent<Recorder>("p");
+        TestSupport::LogCapture log;
+        Frame();
+        EXPECT_TRUE(log.Contains(LogLevel::Error, "Update of P/C failed: after"));
+    }
+    EXPECT_FALSE(held->IsAlive());
+    EXPECT_FALSE(held->IsActiveAndEnabled());
+    EXPECT_FALSE(held->GetGameObject().IsAlive());
+    EXPECT_EQ(held->GetGameObject().Parent(), nullptr) << "the parent was released";
+    EXPECT_EQ(held->GetComponent<Recorder>(), nullptr);
+    Frame();
+}
+
+TEST_F(LifecycleTest, AComponentRemovedFromItsObjectOutlivesTheObject) {
+    std::shared_ptr<Recorder> removed;
+    {
+        auto o = GameObject::Create("O");
+        removed = o->AddComponent<Recorder>("a");
+        o->RemoveComponent(*removed);
+        Frame();
+        o->Destroy();
+        Frame();
+    }
+    EXPECT_FALSE(removed->IsAlive());
+    EXPECT_EQ(removed->Name(), "O");
+}
+
 TEST_F(LifecycleTest, RemovingAComponentDisablesAndDestroysOnlyIt) {
     auto o = GameObject::Create("O");
     auto a = o->AddComponent<Recorder>("a");

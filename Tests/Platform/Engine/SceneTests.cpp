@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <stdexcept>
 
 #include "Platform/Core/Exceptions.h"
@@ -26,6 +27,7 @@ class SceneTest : public TestSupport::FrameFixture {
 protected:
     void SetUp() override {
         FrameFixture::SetUp();
+        SceneRegistry::Clear();
         Counter::destroyed = 0;
         SceneRegistry::Register("Menu", [](Scene) {
             GameObject::Create("MenuRoot")->AddComponent<Counter>();
@@ -87,6 +89,23 @@ TEST_F(SceneTest, AHeldLoadHoldsTheLoadsRequestedAfterIt) {
     EXPECT_TRUE(second->IsDone());
     EXPECT_EQ(SceneLoader::GetSceneAt(0).Name(), "Menu");
     EXPECT_EQ(SceneLoader::GetSceneAt(1).Name(), "Dialog");
+}
+
+TEST_F(SceneTest, ALoadRequestedByACompletionWaitsForTheNextFrame) {
+    // Each completion asks for the next load: every frame must still end.
+    int loads = 0;
+    std::function<void()> request = [&] {
+        SceneLoader::LoadSceneAsync("Dialog", LoadSceneMode::Single)->Completed().Connect([&](SceneOperation&) {
+            ++loads;
+            request();
+        });
+    };
+    request();
+    Frame();
+    EXPECT_EQ(loads, 1);
+    Frames(3);
+    EXPECT_EQ(loads, 4);
+    EXPECT_EQ(SceneLoader::SceneCount(), 1);
 }
 
 TEST_F(SceneTest, UnloadDestroysTheSceneObjectsAtTheEndOfTheFrame) {

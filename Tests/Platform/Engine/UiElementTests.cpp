@@ -96,6 +96,17 @@ TEST_F(UiElementTest, RowsAndColumnsPlaceTheirActiveChildren) {
     EXPECT_NEAR(r.width, 300, 1e-3);
     EXPECT_NEAR(r.Max().y, 700, 1e-3);
     EXPECT_NEAR(r.height, 80, 1e-3);
+
+    // A child that grows, by its size or its preferred height, pushes the next one along.
+    row->FindChild("C0")->GetRectTransform().SetSizeDelta({150, 50});
+    Frame();
+    EXPECT_NEAR(left("C1"), 200 + 20 + 150 + 10, 1e-3);
+    auto second = GameObject::Create("Second", column.get());
+    second->AddComponent<LayoutElement>()->SetPreferredHeight(40);
+    Frame();
+    item->GetComponent<LayoutElement>()->SetPreferredHeight(120);
+    Frame();
+    EXPECT_NEAR(second->GetRectTransform().WorldRect().Max().y, 700 - 120 - vertical->Spacing(), 1e-3);
 }
 
 TEST_F(UiElementTest, GridFillsRowsFromTheUpperLeft) {
