@@ -353,7 +353,9 @@ def template_json():
         "pouringAngleMinMax": [62.0, 96.0],
         "pouringOutOffset": [0.0, float(BOTTLE_H + 50), 0.0],
         "pouringWaterDurationMinMax": [0.45, 1.05],
-        "rotationOffetMax": 90.0,
+        # Tilted about its mouth, this tube's lowest inside point falls a little below the water
+        # reference, so the level is lowered slightly rather than raised.
+        "rotationOffetMax": -15.0,
         "renderSizeOffset": BOTTLE_H / 4 - (WATER["bottom"] - WATER["top"]) / 4,
         "renderFillOffset": 0.06,
         "cutLineHightOffset": 0.0,

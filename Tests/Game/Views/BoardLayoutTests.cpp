@@ -49,7 +49,8 @@ INSTANTIATE_TEST_SUITE_P(
     Layouts, BoardLayoutTest,
     ::testing::Values(LayoutCase{6, false, 6, 0, false, false}, LayoutCase{6, true, 4, 3, true, false},
                       LayoutCase{5, false, 5, 0, true, false}, LayoutCase{14, false, 7, 7, false, true},
-                      LayoutCase{14, true, 8, 7, false, true}, LayoutCase{0, true, 1, 0, true, false}),
+                      LayoutCase{14, true, 8, 7, false, true}, LayoutCase{15, false, 8, 7, false, true},
+                      LayoutCase{0, true, 1, 0, true, false}),
     [](const ::testing::TestParamInfo<LayoutCase>& info) {
         return std::to_string(info.param.bottles) +
                (info.param.placeholder ? "BottlesAndPlaceholder" : "Bottles");

@@ -56,6 +56,9 @@ protected:
     void ExpectMatches(const std::string& name) {
         auto picture = renderer->Capture();
         const auto file = kScreenshots / (name + ".png");
+        // TESSALINE_SCREENSHOT_DIR keeps a copy of every picture for a look by eye.
+        if (const char* dir = std::getenv("TESSALINE_SCREENSHOT_DIR"))
+            picture.SavePng((std::filesystem::path(dir) / (name + ".png")).string());
         if (std::getenv("TESSALINE_UPDATE_SCREENSHOTS")) {
             std::filesystem::create_directories(kScreenshots);
             ASSERT_TRUE(picture.SavePng(file.string()));
@@ -63,13 +66,14 @@ protected:
         }
         auto reference = Platform::Render::PixelBuffer::LoadPng(file.string());
         ASSERT_TRUE(reference) << file;
+        // Rendering is deterministic; the margin only absorbs edge smoothing, not a misplaced layer.
         const double differing = picture.DifferingShare(*reference, 48);
-        if (differing > 0.01) {
+        if (differing > 0.002) {
             auto failed = std::filesystem::temp_directory_path() / (name + ".actual.png");
             picture.SavePng(failed.string());
             ADD_FAILURE() << differing * 100 << "% of the pixels differ; the picture is in " << failed;
         }
-        EXPECT_LT(picture.MeanAbsoluteDifference(*reference), 3.0);
+        EXPECT_LT(picture.MeanAbsoluteDifference(*reference), 1.0);
     }
 
     std::shared_ptr<Platform::Render::OffscreenRenderer> renderer;

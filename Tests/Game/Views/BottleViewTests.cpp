@@ -4,6 +4,7 @@
 #include "Platform/Core/Mathf.h"
 #include "Platform/Core/Quaternion.h"
 #include "Scripts/Features/Game/Views/WaterViewPool.h"
+#include "Scripts/Features/Game/Views/BottleTemplate.h"
 #include "Tests/Game/Views/BoardFixture.h"
 
 namespace BoardTests {
@@ -53,12 +54,14 @@ TEST_F(BoardFixture, AReducedBottleIsCutAtItsCapacityAndAFullOneIsNot) {
     EXPECT_GT(reduced->Render()->GetRectTransform().OffsetMin().y, 0);
 }
 
-TEST_F(BoardFixture, TiltingKeepsTheWaterLevelAndRaisesItByTheTemplateOffset) {
+TEST_F(BoardFixture, TiltingKeepsTheWaterLevelAndShiftsItByTheTemplateOffset) {
     ShowBottles({MakeBottle(1, {{1, 2}})});
     auto view = View(1);
     auto& water = view->WaterTransform();
     const float rest = water.Position().y;
-    const float rise = 90.0f * view->GetTransform().LossyScale().x;  // the template's offset
+    const auto shipped = BottleTemplate::Load(BottleTemplate::DefaultId);
+    ASSERT_TRUE(shipped);
+    const float rise = shipped->rotationOffetMax * view->GetTransform().LossyScale().x;
     view->SetBottleRotation(Platform::Quaternion::Euler(0, 0, 90));
     EXPECT_NEAR(std::fabs(water.EulerAngles().z - 360.0f * std::round(water.EulerAngles().z / 360.0f)), 0,
                 0.01f);
@@ -90,6 +93,27 @@ TEST_F(BoardFixture, TiltedWaterIsCutToTheBottlesInside) {
             const float cross = (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x);
             EXPECT_GE(cross, -0.5f) << "a water vertex lies outside the bottle";
         }
+    }
+}
+
+// Level water settles in the lowest part of a tilted bottle, where a pour tilts it.
+TEST_F(BoardFixture, TiltedWaterLiesInTheLowerEndOfTheBottle) {
+    ShowBottles({MakeBottle(1, {{1, 1}, {2, 1}})});
+    auto view = View(1);
+    const float unit = view->GetTransform().LossyScale().x;
+    for (float angle : {62.0f, 75.0f, 90.0f, -70.0f}) {
+        view->SetBottleRotation(Platform::Quaternion::Euler(0, 0, angle));
+        Frame();
+        float lowestInside = 1e9f;
+        for (auto p : view->WaterClipOutline())
+            lowestInside = std::min(lowestInside, p.y);
+        auto& idle = *view->WatersViews()[0]->Idle();
+        ASSERT_FALSE(idle.GetMesh().Empty()) << angle;
+        auto toWorld = idle.GetRectTransform().LocalToWorld();
+        float lowestWater = 1e9f;
+        for (const auto& vertex : idle.GetMesh().Vertices())
+            lowestWater = std::min(lowestWater, toWorld.MultiplyPoint({vertex.position.x, vertex.position.y, 0}).y);
+        EXPECT_LT(lowestWater - lowestInside, 25 * unit) << "water floats above the bottom at " << angle;
     }
 }
 

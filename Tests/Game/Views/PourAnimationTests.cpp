@@ -190,6 +190,27 @@ TEST_F(BoardFixture, AFailingPourStepEndsTheAnimationInsteadOfHangingTheBoard) {
     EXPECT_EQ(View(2)->NestedCanvas()->SortingOrder(), 0);
 }
 
+TEST_F(BoardFixture, AListenerFailingAtTheEndOfAPourStillLetsTheAnimationComplete) {
+    TestSupport::LogCapture log;
+    SimplePour pour;
+    ShowBottles({pour.from, pour.to});
+    int failures = 0;
+    board->OnBoardBottleStateListener = [&](GameBoardView&, BottleView& v) {
+        if (v.GetState() == BottleViewState::None) {
+            ++failures;
+            throw Platform::InvalidOperationException("listener failed");
+        }
+    };
+    board->PourWater(pour.Result());
+    const double waited = RunUntilIdle();
+    EXPECT_LT(waited, 3.0);
+    EXPECT_FALSE(board->IsPlayingPourWaterAnimation());
+    EXPECT_EQ(failures, 2) << "both the source and the target report their return to rest";
+    EXPECT_TRUE(log.Contains("listener failed"));
+    EXPECT_EQ(View(1)->GetState(), BottleViewState::None);
+    EXPECT_EQ(View(2)->GetState(), BottleViewState::None);
+}
+
 TEST_F(BoardFixture, AnAnimationRunsOnceAndTakesSourcesOnlyWhileRunning) {
     ShowBottles({MakeBottle(1, {{1, 1}}), MakeBottle(2, {{1, 1}})});
     struct NoHandler : PourWaterAnimation::IHandler {

@@ -22,8 +22,15 @@ void GameBoardView::Initialize() {
     _pourWaterAnimations.clear();
 }
 
+// The views may live on in rows the layout keeps; their listeners must not reach a dead board.
 void GameBoardView::OnDestroy() {
     _pourWaterAnimations.clear();
+    for (auto& view : _bottlesViews) {
+        view->OnBottleClickListener = nullptr;
+        view->OnBottleStateListener = nullptr;
+    }
+    if (_addBottleHint)
+        _addBottleHint->OnBottleClickListener = nullptr;
     _bottlesViews.clear();
     _addBottleHint.reset();
 }

@@ -156,19 +156,30 @@ void PourWaterAnimation::StartPouringOutJob(const std::shared_ptr<BottleView>& s
     _routines.push_back(_handler->StartRoutine(PouringOutJob(shared_from_this(), source, result)));
 }
 
+// The state change reaches the game screen's listener, which may fail; the source still leaves
+// the list, or the target would wait for it forever.
 void PourWaterAnimation::FinishSource(BottleView& source) {
-    source.SetSortingOrder(0);
-    source.SetBottlePouringState(BottleViewState::None);
+    try {
+        source.SetSortingOrder(0);
+        source.SetBottlePouringState(BottleViewState::None);
+    } catch (const std::exception& error) {
+        Platform::Log::Exception(error);
+    }
     auto it = std::find_if(_pouringOutBottlesViews.begin(), _pouringOutBottlesViews.end(),
                            [&](const auto& view) { return view.get() == &source; });
     if (it != _pouringOutBottlesViews.end())
         _pouringOutBottlesViews.erase(it);
 }
 
+// Completes even when the last state change fails, so the board never waits on this animation.
 void PourWaterAnimation::FinishTarget() {
-    if (_pouringInBottleView) {
-        _pouringInBottleView->SetSortingOrder(0);
-        _pouringInBottleView->SetBottlePouringState(BottleViewState::None);
+    try {
+        if (_pouringInBottleView) {
+            _pouringInBottleView->SetSortingOrder(0);
+            _pouringInBottleView->SetBottlePouringState(BottleViewState::None);
+        }
+    } catch (const std::exception& error) {
+        Platform::Log::Exception(error);
     }
     Complete();
 }

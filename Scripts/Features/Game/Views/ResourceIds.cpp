@@ -1,15 +1,17 @@
 #include "Scripts/Features/Game/Views/ResourceIds.h"
 
-#include <cctype>
-
 namespace Korvashane::Tessaline::Features::Game {
 
 bool ResourceIds::IsValid(std::string_view id) {
     if (id.empty())
         return false;
-    for (unsigned char c : id)
-        if (!std::isalnum(c) && c != '_' && c != '-')
+    // ASCII only, whatever the process's locale says a letter is.
+    for (char c : id) {
+        const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+                           c == '_' || c == '-';
+        if (!plain)
             return false;
+    }
     return true;
 }
 
