@@ -23,6 +23,7 @@ class ShippedLevelsTest : public PrefsTest {
 protected:
     static void SetUpTestSuite() {
         GameDataGateway gateway;
+        levels().clear();  // a repeated run sets the suite up again
         const auto count = gateway.LevelsCount();
         for (std::int32_t i = 0; i < count; ++i) levels().push_back(gateway.GetLevel(i));
     }
