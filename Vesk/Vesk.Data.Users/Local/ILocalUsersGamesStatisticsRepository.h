@@ -1,0 +1,30 @@
+#pragma once
+// The USERS_GAMES_STATISTICS rows. The batch writes run in one transaction: a failure rolls
+// the whole batch back and raises AggregateException holding that failure.
+#include <string>
+#include <vector>
+
+#include "Vesk/Vesk.Data.Users/Local/LocalUserGameStatisticsItem.h"
+
+namespace Korvashane::Vesk::Data::Users::Local {
+
+class ILocalUsersGamesStatisticsRepository {
+public:
+    virtual ~ILocalUsersGamesStatisticsRepository() = default;
+    virtual std::vector<LocalUserGameStatisticsItem> GetLocalUserGameStatistics(
+        const std::string& userId) = 0;
+    virtual std::vector<LocalUserGameStatisticsItem> GetLocalUserGameStatistics(
+        const std::string& userId, const std::string& gameTypeId) = 0;
+    // Inserts each row that does not exist yet.
+    virtual void AddOrIgnoreLocalUserGameStatistics(
+        const std::vector<LocalUserGameStatisticsItem>& gameStatisticsValues) = 0;
+    // Inserts each row or replaces its value, token and dirty flag.
+    virtual void AddOrUpdateLocalUserGameStatistics(
+        const std::vector<LocalUserGameStatisticsItem>& gameStatisticsValues) = 0;
+    // Replaces value, token and dirty flag of each existing row.
+    virtual void UpdateLocalUserGameStatistics(
+        const std::vector<LocalUserGameStatisticsItem>& gameStatisticsValues) = 0;
+    virtual void SetLocalUserGameStatisticsDirty(const std::string& userId, bool isDirty) = 0;
+};
+
+}  // namespace Korvashane::Vesk::Data::Users::Local

@@ -1,0 +1,27 @@
+#pragma once
+#include <memory>
+
+#include "Vesk/Vesk.Data.Games/Local/IGamesPropertiesRepository.h"
+#include "Vesk/Vesk.Data.Users/Local/ILocalUsersGamesStatisticsRepository.h"
+#include "Vesk/Vesk.Domain.Users/IApplyGameStatisticsToUserUseCase.h"
+
+namespace Korvashane::Vesk::Domain::Users {
+
+// Every change combines with the value stored before the call; the rows are written dirty
+// with fresh tokens and go with a later push.
+class ApplyGameStatisticsToUserUseCase final : public IApplyGameStatisticsToUserUseCase {
+public:
+    ApplyGameStatisticsToUserUseCase(
+        std::shared_ptr<Data::Games::Local::IGamesPropertiesRepository> gamesPropertiesRepository,
+        std::shared_ptr<Data::Users::Local::ILocalUsersGamesStatisticsRepository>
+            localUsersGamesStatisticsRepository);
+
+    std::int32_t Execute(const ApplyGameStatisticsToUserUseCaseArgs& args) override;
+
+private:
+    std::shared_ptr<Data::Games::Local::IGamesPropertiesRepository> _gamesPropertiesRepository;
+    std::shared_ptr<Data::Users::Local::ILocalUsersGamesStatisticsRepository>
+        _localUsersGamesStatisticsRepository;
+};
+
+}  // namespace Korvashane::Vesk::Domain::Users

@@ -1,0 +1,27 @@
+#pragma once
+#include <memory>
+
+#include "Vesk/Vesk.Data.Users/Local/ILocalUsersGamesStatisticsRepository.h"
+#include "Vesk/Vesk.Data.Users/Remote/IRemoteUsersGamesStatisticsRepository.h"
+#include "Vesk/Vesk.Domain.Users/IPushUserGameStatisticsUseCase.h"
+
+namespace Korvashane::Vesk::Domain::Users {
+
+// A write that fails marks the rows it sent dirty again, so they go with the next push.
+class PushUserGameStatisticsUseCase final : public IPushUserGameStatisticsUseCase {
+public:
+    PushUserGameStatisticsUseCase(std::shared_ptr<Data::Users::Local::ILocalUsersGamesStatisticsRepository>
+                                      localUsersGamesStatisticsRepository,
+                                  std::shared_ptr<Data::Users::Remote::IRemoteUsersGamesStatisticsRepository>
+                                      remoteUsersGamesStatisticsRepository);
+
+    Platform::Async::Task<std::int32_t> Execute(const UserIdArgument& args) override;
+
+private:
+    std::shared_ptr<Data::Users::Local::ILocalUsersGamesStatisticsRepository>
+        _localUsersGamesStatisticsRepository;
+    std::shared_ptr<Data::Users::Remote::IRemoteUsersGamesStatisticsRepository>
+        _remoteUsersGamesStatisticsRepository;
+};
+
+}  // namespace Korvashane::Vesk::Domain::Users
