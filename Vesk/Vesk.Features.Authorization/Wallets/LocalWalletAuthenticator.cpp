@@ -1,0 +1,29 @@
+#include "Vesk/Vesk.Features.Authorization/Wallets/LocalWalletAuthenticator.h"
+
+#include "Vesk/Vesk.Core/Identifiers/Identifier.h"
+#include "Vesk/Vesk.Features.Authorization/Wallets/LocalWalletTokenSource.h"
+
+namespace Korvashane::Vesk::Data::Wallets::Local {
+
+std::string LocalWalletAuthenticator::CreateToken(const Core::Entities::Wallet& wallet) {
+    return CreateToken(wallet.CurrencyId(), wallet.Balance());
+}
+
+std::string LocalWalletAuthenticator::CreateToken(const std::string& currencyId, std::int64_t balance) {
+    return Core::Identifier::CreateToken(LocalWalletTokenSource(currencyId, balance));
+}
+
+bool LocalWalletAuthenticator::IsAuthentic(const LocalWallet& localWallet) {
+    return IsAuthentic(localWallet.Wallet(), localWallet.Token());
+}
+
+bool LocalWalletAuthenticator::IsAuthentic(const Core::Entities::Wallet& wallet, const std::string& token) {
+    return IsAuthentic(wallet.CurrencyId(), wallet.Balance(), token);
+}
+
+bool LocalWalletAuthenticator::IsAuthentic(const std::string& currencyId, std::int64_t balance,
+                                           const std::string& token) {
+    return Core::Identifier::IsTokenValid(token, LocalWalletTokenSource(currencyId, balance));
+}
+
+}  // namespace Korvashane::Vesk::Data::Wallets::Local

@@ -1,0 +1,15 @@
+#pragma once
+// Brings one configuration asset into the backend; the task fails when the import fails.
+#include <string>
+
+#include "Platform/Async/Task.h"
+
+namespace Korvashane::Vesk::Features::Initialization {
+
+class ICurrenciesConfigurationGateway {
+public:
+    virtual ~ICurrenciesConfigurationGateway() = default;
+    virtual Platform::Async::Task<> SyncCurrenciesConfiguration(std::string configurationPath) = 0;
+};
+
+}  // namespace Korvashane::Vesk::Features::Initialization
