@@ -6,12 +6,12 @@
 namespace Platform::Cloud {
 namespace {
 
-QuerySpec WholeCollection(std::string path) {
+QueryCriteria WholeCollection(std::string path) {
     if (!DocumentServer::IsCollectionPath(path))
         throw CloudException(CloudErrorCode::InvalidArgument, "'" + path + "' is not a collection path");
-    QuerySpec spec;
-    spec.collectionPath = std::move(path);
-    return spec;
+    QueryCriteria criteria;
+    criteria.collectionPath = std::move(path);
+    return criteria;
 }
 
 }  // namespace

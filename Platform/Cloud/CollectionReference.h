@@ -13,7 +13,7 @@ public:
     // Raises CloudException (InvalidArgument) when `path` is not a collection path.
     CollectionReference(std::shared_ptr<CloudApp> app, std::string path);
 
-    const std::string& Path() const { return _spec.collectionPath; }
+    const std::string& Path() const { return _criteria.collectionPath; }
     // An empty id or one holding "/" is refused with CloudException (InvalidArgument).
     DocumentReference Document(const std::string& id) const;
 };

@@ -44,7 +44,7 @@ bool Matches(const Value& field, const QueryFilter& filter) {
     return false;
 }
 
-void Validate(const QuerySpec& query) {
+void Validate(const QueryCriteria& query) {
     if (!DocumentServer::IsCollectionPath(query.collectionPath))
         throw CloudException(CloudErrorCode::InvalidArgument, "'" + query.collectionPath + "' is not a collection path");
     for (const auto& filter : query.filters) {
@@ -86,7 +86,7 @@ std::optional<StoredDocument> DocumentServer::Get(const std::string& documentPat
     return _storage->Get(documentPath);
 }
 
-std::vector<StoredDocument> DocumentServer::RunQuery(const QuerySpec& query, const std::string& uid) const {
+std::vector<StoredDocument> DocumentServer::RunQuery(const QueryCriteria& query, const std::string& uid) const {
     Validate(query);
     if (!_rules.CanListCollection(query.collectionPath, uid))
         throw CloudException(CloudErrorCode::PermissionDenied,

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "Platform/Cloud/IServerStorage.h"
-#include "Platform/Cloud/QuerySpec.h"
+#include "Platform/Cloud/QueryCriteria.h"
 #include "Platform/Cloud/SecurityRules.h"
 
 namespace Platform::Cloud {
@@ -27,7 +27,7 @@ public:
 
     // Raises CloudException: PermissionDenied (rules), InvalidArgument (bad path or field).
     std::optional<StoredDocument> Get(const std::string& documentPath, const std::string& uid) const;
-    std::vector<StoredDocument> RunQuery(const QuerySpec& query, const std::string& uid) const;
+    std::vector<StoredDocument> RunQuery(const QueryCriteria& query, const std::string& uid) const;
     // Every write is checked before anything is stored; then all are stored in one
     // transaction with one commit time, in order, or none is.
     void Commit(const std::vector<DocumentWrite>& writes, const std::string& uid) const;

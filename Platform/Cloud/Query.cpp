@@ -5,51 +5,51 @@
 
 namespace Platform::Cloud {
 
-Query::Query(std::shared_ptr<CloudApp> app, QuerySpec spec) : _app(std::move(app)), _spec(std::move(spec)) {}
+Query::Query(std::shared_ptr<CloudApp> app, QueryCriteria criteria) : _app(std::move(app)), _criteria(std::move(criteria)) {}
 
 Query Query::WhereEqualTo(const std::string& fieldPath, Value value) const {
-    auto spec = _spec;
-    spec.filters.push_back({fieldPath, FilterOperator::Equal, std::move(value)});
-    return Query(_app, std::move(spec));
+    auto criteria = _criteria;
+    criteria.filters.push_back({fieldPath, FilterOperator::Equal, std::move(value)});
+    return Query(_app, std::move(criteria));
 }
 
 Query Query::WhereIn(const std::string& fieldPath, std::vector<Value> values) const {
-    auto spec = _spec;
-    spec.filters.push_back({fieldPath, FilterOperator::In, Value(ListValue(std::move(values)))});
-    return Query(_app, std::move(spec));
+    auto criteria = _criteria;
+    criteria.filters.push_back({fieldPath, FilterOperator::In, Value(ListValue(std::move(values)))});
+    return Query(_app, std::move(criteria));
 }
 
 Query Query::WhereGreaterThanOrEqualTo(const std::string& fieldPath, Value value) const {
-    auto spec = _spec;
-    spec.filters.push_back({fieldPath, FilterOperator::GreaterThanOrEqual, std::move(value)});
-    return Query(_app, std::move(spec));
+    auto criteria = _criteria;
+    criteria.filters.push_back({fieldPath, FilterOperator::GreaterThanOrEqual, std::move(value)});
+    return Query(_app, std::move(criteria));
 }
 
 Query Query::WhereLessThanOrEqualTo(const std::string& fieldPath, Value value) const {
-    auto spec = _spec;
-    spec.filters.push_back({fieldPath, FilterOperator::LessThanOrEqual, std::move(value)});
-    return Query(_app, std::move(spec));
+    auto criteria = _criteria;
+    criteria.filters.push_back({fieldPath, FilterOperator::LessThanOrEqual, std::move(value)});
+    return Query(_app, std::move(criteria));
 }
 
 Query Query::OrderBy(const std::string& fieldPath, Direction direction) const {
-    auto spec = _spec;
-    spec.orders.push_back({fieldPath, direction});
-    return Query(_app, std::move(spec));
+    auto criteria = _criteria;
+    criteria.orders.push_back({fieldPath, direction});
+    return Query(_app, std::move(criteria));
 }
 
 Query Query::Limit(std::int32_t limit) const {
-    auto spec = _spec;
-    spec.limit = limit;
-    return Query(_app, std::move(spec));
+    auto criteria = _criteria;
+    criteria.limit = limit;
+    return Query(_app, std::move(criteria));
 }
 
 Async::Task<QuerySnapshot> Query::Get() const {
     auto server = _app->Server();
     auto user = _app->Auth().CurrentUser();
     return _app->Submit<QuerySnapshot>(CloudOperation::RunQuery, true,
-                                       [server, uid = user ? user->Uid() : std::string(), spec = _spec] {
+                                       [server, uid = user ? user->Uid() : std::string(), criteria = _criteria] {
                                            std::vector<DocumentSnapshot> documents;
-                                           for (auto& stored : server->RunQuery(spec, uid))
+                                           for (auto& stored : server->RunQuery(criteria, uid))
                                                documents.emplace_back(stored.path, std::move(stored.fields), stored.updateTime);
                                            return QuerySnapshot(std::move(documents));
                                        });

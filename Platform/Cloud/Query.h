@@ -9,7 +9,7 @@
 
 #include "Platform/Async/Task.h"
 #include "Platform/Cloud/QuerySnapshot.h"
-#include "Platform/Cloud/QuerySpec.h"
+#include "Platform/Cloud/QueryCriteria.h"
 
 namespace Platform::Cloud {
 
@@ -17,7 +17,7 @@ class CloudApp;
 
 class Query {
 public:
-    Query(std::shared_ptr<CloudApp> app, QuerySpec spec);
+    Query(std::shared_ptr<CloudApp> app, QueryCriteria criteria);
 
     Query WhereEqualTo(const std::string& fieldPath, Value value) const;
     Query WhereIn(const std::string& fieldPath, std::vector<Value> values) const;
@@ -30,11 +30,11 @@ public:
     // path) fail the task with CloudException (InvalidArgument).
     Async::Task<QuerySnapshot> Get() const;
 
-    const QuerySpec& Spec() const { return _spec; }
+    const QueryCriteria& Criteria() const { return _criteria; }
 
 protected:
     std::shared_ptr<CloudApp> _app;
-    QuerySpec _spec;
+    QueryCriteria _criteria;
 };
 
 }  // namespace Platform::Cloud

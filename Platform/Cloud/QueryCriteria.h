@@ -23,7 +23,7 @@ struct QueryOrder {
     Direction direction;
 };
 
-struct QuerySpec {
+struct QueryCriteria {
     std::string collectionPath;
     std::vector<QueryFilter> filters;
     std::vector<QueryOrder> orders;
