@@ -305,7 +305,18 @@ Task<> AuthorizationService::CreateClientGameProfileRemotely() {
     }
     _localUsersRepository->SetLocalUserDirty(clientId, false);
     _localUsersGamesStatisticsRepository->SetLocalUserGameStatisticsDirty(clientId, false);
-    co_await _remoteUsersProfilesRepository->CreateRemoteUserProfile(rawData, items);
+    std::exception_ptr failure;
+    try {
+        co_await _remoteUsersProfilesRepository->CreateRemoteUserProfile(rawData, items);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (failure) {
+        // The rows were never sent: marking them dirty again lets the next push carry them.
+        _localUsersRepository->SetLocalUserDirty(clientId, true);
+        _localUsersGamesStatisticsRepository->SetLocalUserGameStatisticsDirty(clientId, true);
+        std::rethrow_exception(failure);
+    }
     co_await _pushUserWalletsUseCase->Execute(UserIdArgument(clientId));
 }
 

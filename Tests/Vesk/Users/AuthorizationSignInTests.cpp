@@ -126,6 +126,7 @@ public:
     }
     Task<> CreateRemoteUserProfile(const Data::Users::UserRawData& user,
                                    const std::vector<Core::Entities::UserGameStatisticsItem>& statistics) override {
+        if (failCreate) return Task<>::FromException(std::make_exception_ptr(Platform::Exception("cloud write refused")));
         created.push_back(user);
         createdStatistics = statistics.size();
         return Task<>::CompletedTask();
@@ -137,6 +138,7 @@ public:
     Task<> UpdateRemoteUserProfile(const Data::Users::UserRawData&) override { return Task<>::CompletedTask(); }
     std::vector<Data::Users::UserRawData> created;
     std::size_t createdStatistics = 0;
+    bool failCreate = false;
 };
 
 class SignInTest : public VeskDataTests::DatabaseFixture {
@@ -233,6 +235,19 @@ TEST_F(SignInTest, FirstAnonymousCloudSignInMovesTheUserToTheCloudIdAndCreatesIt
     EXPECT_EQ(remoteProfiles->createdStatistics, 4u);
     ASSERT_EQ(pushWallets->calls.size(), 1u);
     EXPECT_FALSE(log.Contains("Authorize remotely error"));
+}
+
+TEST_F(SignInTest, FailedProfileCreationLeavesTheUserAndStatisticsDirtyForTheNextPush) {
+    cloud->reachable = true;
+    remoteProfiles->failCreate = true;
+    auto user = SignIn();
+    EXPECT_EQ(user.Id(), "cloud-user");
+    EXPECT_TRUE(remoteProfiles->created.empty());
+    EXPECT_TRUE(usersModule->GetLocalUsersRepositoryProvider()->Provide()->GetLocalUser("cloud-user")->IsDirty());
+    auto statistics = Statistics("cloud-user");
+    ASSERT_FALSE(statistics.empty());
+    for (const auto& item : statistics) EXPECT_TRUE(item.IsDirty());
+    EXPECT_TRUE(pushWallets->calls.empty());
 }
 
 TEST_F(SignInTest, TamperedRowsAreResetAndIntactOnesKept) {
