@@ -1,3 +1,29 @@
+# tessaline_add_folders(<pattern> ...): add_subdirectory for every CMakeLists.txt the
+# patterns (relative to the source root) match, in a stable order.
+function(tessaline_add_folders)
+  set(_lists)
+  foreach(_pattern IN LISTS ARGN)
+    file(GLOB _found RELATIVE "${CMAKE_SOURCE_DIR}" CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/${_pattern}")
+    list(APPEND _lists ${_found})
+  endforeach()
+  list(SORT _lists)
+  foreach(_list IN LISTS _lists)
+    get_filename_component(_dir "${_list}" DIRECTORY)
+    add_subdirectory("${_dir}")
+  endforeach()
+endfunction()
+
+# An executable of the given sources, or of every .cpp below the current folder; none
+# when there are no sources yet.
+function(_tessaline_executable target sources)
+  if(NOT sources)
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
+  endif()
+  if(sources)
+    add_executable(${target} ${sources})
+  endif()
+endfunction()
+
 # tessaline_library(<target> [SOURCES ...] [DEPS ...])
 # One library per folder. Sources default to every .cpp in the folder (not recursive
 # unless RECURSE is given); the repository root is the include root.
@@ -25,13 +51,10 @@ endfunction()
 # A GoogleTest executable; every test becomes its own ctest entry so ctest -j spreads them.
 function(tessaline_test target)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
-  if(NOT ARG_SOURCES)
-    file(GLOB_RECURSE ARG_SOURCES CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
-  endif()
-  if(NOT ARG_SOURCES)
+  _tessaline_executable(${target} "${ARG_SOURCES}")
+  if(NOT TARGET ${target})
     return()
   endif()
-  add_executable(${target} ${ARG_SOURCES})
   target_link_libraries(${target} PRIVATE ${ARG_DEPS} TestSupport GTest::gtest GTest::gmock)
   gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
                        PROPERTIES ENVIRONMENT "TESSALINE_ASSETS=${TESSALINE_ASSETS_DIR}")
@@ -40,13 +63,10 @@ endfunction()
 # tessaline_bench(<target> DEPS ...): a Google Benchmark executable in build/<preset>/Bench.
 function(tessaline_bench target)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
-  if(NOT ARG_SOURCES)
-    file(GLOB_RECURSE ARG_SOURCES CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
-  endif()
-  if(NOT ARG_SOURCES)
+  _tessaline_executable(${target} "${ARG_SOURCES}")
+  if(NOT TARGET ${target})
     return()
   endif()
-  add_executable(${target} ${ARG_SOURCES})
   target_link_libraries(${target} PRIVATE ${ARG_DEPS} benchmark::benchmark_main)
   set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/Bench")
 endfunction()
