@@ -7,7 +7,12 @@
 #include "Platform/Core/SceneRegistry.h"
 #include "Platform/UI/Canvas.h"
 #include "Platform/UI/Image.h"
+#include "Scripts/App/Launcher.h"
+#include "Scripts/Features/Game/DailyChallengeDialogScene.h"
 #include "Scripts/Features/Game/Dev/DevBoardScene.h"
+#include "Scripts/Features/Game/Dialogs/DialogScenes.h"
+#include "Scripts/Features/Game/Screen/GameScene.h"
+#include "Scripts/Features/Game/StoreReview/StoreReviewScene.h"
 
 namespace Tessaline::App {
 namespace {
@@ -25,8 +30,17 @@ void BuildFrameworkDemoScene(Platform::Scene) {
 }  // namespace
 
 void RegisterAppScenes(SceneMode mode) {
-    // The development board comes first, so a plain start plays the shipped levels.
-    Korvashane::Tessaline::Features::Game::DevBoardScene::Register();
+    namespace Game = Korvashane::Tessaline::Features::Game;
+    using Korvashane::Tessaline::App::Launcher;
+    // The launcher is build index 0 and the screen it opens build index 1.
+    Platform::SceneRegistry::Register(Launcher::SceneName, &Launcher::Build);
+    Platform::SceneRegistry::SetBuildList({Launcher::SceneName});
+    Game::GameScene::Register();
+    Platform::SceneRegistry::AddToBuildList(Game::GameScene::Endpoint);
+    Game::DevBoardScene::Register();
+    Game::StoreReviewScene::Register();
+    Game::DailyChallengeDialogScene::Register();
+    Game::RegisterDialogScenes();
     Demo::RegisterDemoScene();
     Platform::SceneRegistry::Register(kFrameworkDemoSceneName, BuildFrameworkDemoScene);
     namespace SceneDemo = Korvashane::Engine::Scenes::Demo;
@@ -35,7 +49,9 @@ void RegisterAppScenes(SceneMode mode) {
 }
 
 std::vector<std::string> StartableSceneNames() {
-    return {Korvashane::Tessaline::Features::Game::DevBoardScene::SceneName, Demo::kDemoSceneName, kFrameworkDemoSceneName, Korvashane::Engine::Scenes::Demo::SceneDemoScreenName};
+    return {Korvashane::Tessaline::App::Launcher::SceneName, Korvashane::Tessaline::Features::Game::GameScene::Endpoint,
+            Korvashane::Tessaline::Features::Game::DevBoardScene::SceneName,
+            Demo::kDemoSceneName, kFrameworkDemoSceneName, Korvashane::Engine::Scenes::Demo::SceneDemoScreenName};
 }
 
 }  // namespace Tessaline::App

@@ -1,6 +1,7 @@
 #pragma once
-// Every scene the executable can start with. Build index 0, the development board, is the
-// first scene of a plain start; `--scene NAME` starts another one by name.
+// Every scene the executable can start with. Build index 0, the launcher, is the first scene of
+// a plain start: it creates the application object and opens build index 1, the game screen.
+// `--scene NAME` starts another one by name (the development board among them).
 #include <string>
 #include <vector>
 

@@ -1,13 +1,11 @@
 // The game executable: a window by default, or headless, or one offscreen screenshot.
 #include <charconv>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <thread>
 
 #include <algorithm>
 
@@ -23,8 +21,11 @@
 #include "Platform/Render/NullRenderer.h"
 #include "Platform/Render/OffscreenRenderer.h"
 #include "Platform/Render/RenderDriver.h"
+#include "Platform/Render/WindowLoop.h"
 #include "Platform/Render/WindowRenderer.h"
 #include "Platform/Storage/DataFolder.h"
+#include "Platform/Storage/InstanceLock.h"
+#include "Platform/Storage/PreferenceStore.h"
 #include "Platform/Storage/Resources.h"
 
 namespace {
@@ -33,8 +34,14 @@ constexpr const char* kUsage =
     "usage: Tessaline [--headless] [--frames N] [--screenshot FILE] [--size WxH] [--fixed-dt SECONDS]\n"
     "                 [--data-dir DIR] [--assets-dir DIR] [--scene NAME]\n"
     "  --headless         run without a window (60 frames unless --frames is given)\n"
-    "  --screenshot FILE  render frame N (--frames, default 1) offscreen to a PNG file and exit\n"
-    "  --scene NAME       start with another scene: DevBoard, Demo, FrameworkDemo or SceneDemo\n";
+    "  --screenshot FILE  render frame N (--frames, default 1) offscreen to a PNG file and exit\n";
+
+// The scenes are the ones --scene accepts, so the text never lists one that is not there.
+std::string Usage() {
+    std::string scenes;
+    for (const auto& name : Tessaline::App::StartableSceneNames()) scenes += (scenes.empty() ? "" : ", ") + name;
+    return std::string(kUsage) + "  --scene NAME       start with another scene: " + scenes + "\n";
+}
 
 struct Options {
     bool headless = false;
@@ -118,7 +125,7 @@ std::optional<Options> Parse(int argc, char** argv, std::string& error) {
                 return std::nullopt;
             }
         } else if (arg == "--help" || arg == "-h") {
-            std::fputs(kUsage, stdout);
+            std::fputs(Usage().c_str(), stdout);
             std::exit(0);
         } else {
             error = "unknown option " + std::string(arg);
@@ -168,23 +175,7 @@ int RunWindow(const Options& o) {
     std::shared_ptr<Platform::Render::WindowRenderer> shared(std::move(window));
     Platform::Render::RenderDriver::Use(shared);
     LoadFirstScene(o);
-    using clock = std::chrono::steady_clock;
-    const auto frameTime = std::chrono::microseconds(16667);
-    long frame = 0;
-    auto next = clock::now();
-    while (!Platform::Loop::QuitRequested() && (!o.frames || frame < *o.frames)) {
-        shared->PumpEvents();
-        Platform::Loop::RunFrame();
-        ++frame;
-        if (!shared->HasVsync()) {
-            next += frameTime;
-            auto now = clock::now();
-            if (next > now)
-                std::this_thread::sleep_until(next);
-            else
-                next = now;
-        }
-    }
+    Platform::Render::WindowLoop(shared).Run(o.frames);
     Platform::Render::RenderDriver::Use(nullptr);
     Platform::Audio::AudioPlayer::Close();
     return 0;
@@ -197,11 +188,18 @@ int main(int argc, char** argv) {
     std::string error;
     auto options = Parse(argc, argv, error);
     if (!options) {
-        std::fprintf(stderr, "Tessaline: %s\n%s", error.empty() ? "bad arguments" : error.c_str(), kUsage);
+        std::fprintf(stderr, "Tessaline: %s\n%s", error.empty() ? "bad arguments" : error.c_str(), Usage().c_str());
         return 2;
     }
     if (!options->assetsDir.empty()) Platform::Storage::Resources::SetRoot(options->assetsDir);
     if (!options->dataDir.empty()) Platform::Storage::DataFolder::SetPath(options->dataDir);
+    // Held to the end: a second game on the same folder would overwrite this one's saves.
+    auto instanceLock = Platform::Storage::InstanceLock::TryAcquire(Platform::Storage::DataFolder::Path());
+    if (!instanceLock) {
+        std::fprintf(stderr, "Tessaline: another instance is already running on the data folder '%s'\n",
+                     Platform::Storage::DataFolder::Path().c_str());
+        return 3;
+    }
     // Screenshots are the same every run: frames advance by a fixed step.
     if (options->fixedDt)
         Platform::Loop::SetFixedDelta(options->fixedDt);
@@ -212,12 +210,18 @@ int main(int argc, char** argv) {
     Tessaline::App::RegisterAppScenes(unattended ? Tessaline::App::SceneMode::Scripted
                                                  : Tessaline::App::SceneMode::Interactive);
     Platform::Log::SetFile((Platform::Storage::DataFolder::Path() / "tessaline.log").string());
+    int code = 1;
     try {
-        if (!options->screenshot.empty()) return RunOffscreen(*options);
-        if (options->headless) return RunHeadless(*options);
-        return RunWindow(*options);
+        if (!options->screenshot.empty())
+            code = RunOffscreen(*options);
+        else if (options->headless)
+            code = RunHeadless(*options);
+        else
+            code = RunWindow(*options);
     } catch (const std::exception& e) {
         Platform::Log::Exception(e);
-        return 1;
     }
+    // Writes are made on the writer thread: the last ones reach the disk before the end.
+    Platform::Storage::PreferenceStore::Instance().Flush();
+    return code;
 }

@@ -47,17 +47,22 @@ function(tessaline_library target)
   endif()
 endfunction()
 
-# tessaline_test(<target> [SOURCES ...] DEPS ...)
+# tessaline_test(<target> [SOURCES ...] DEPS ... [PROCESSORS n])
 # A GoogleTest executable; every test becomes its own ctest entry so ctest -j spreads them.
+# PROCESSORS reserves that many of ctest's job slots for each test: tests that play the game on
+# the real clock keep their pace only when the machine is not oversubscribed.
 function(tessaline_test target)
-  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "PROCESSORS" "SOURCES;DEPS" ${ARGN})
   _tessaline_executable(${target} "${ARG_SOURCES}")
   if(NOT TARGET ${target})
     return()
   endif()
+  if(NOT ARG_PROCESSORS)
+    set(ARG_PROCESSORS 1)
+  endif()
   target_link_libraries(${target} PRIVATE ${ARG_DEPS} TestSupport GTest::gtest GTest::gmock)
   gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
-                       PROPERTIES ENVIRONMENT "TESSALINE_ASSETS=${TESSALINE_ASSETS_DIR}")
+                       PROPERTIES ENVIRONMENT "TESSALINE_ASSETS=${TESSALINE_ASSETS_DIR}" PROCESSORS ${ARG_PROCESSORS})
 endfunction()
 
 # tessaline_bench(<target> DEPS ...): a Google Benchmark executable in build/<preset>/Bench.

@@ -1,5 +1,8 @@
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <memory>
 
@@ -56,6 +59,35 @@ void PourAndUndo(benchmark::State& state) {
     }
 }
 BENCHMARK(PourAndUndo);
+
+// The main thread's wall time for a pour and its undo, preference writes included (they go
+// to the writer thread), beside the same with the store's writes flushed on the spot.
+void PourAndUndoOnTheMainThread(benchmark::State& state) {
+    Board board;
+    const auto move = board.solution.front();
+    auto pairs = [&](int count, bool flush) {
+        const auto start = std::chrono::steady_clock::now();
+        for (int i = 0; i < count; ++i) {
+            benchmark::DoNotOptimize(board.model->PourWater(move.FromBottleId, move.ToBottleId));
+            benchmark::DoNotOptimize(board.model->Undo());
+            if (flush) Platform::Storage::PreferenceStore::Instance().Flush();
+        }
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / count;
+    };
+    double handedOff = 1e9, flushed = 1e9;
+    for (auto _ : state) {
+        for (int round = 0; round < 5; ++round) {
+            handedOff = std::min(handedOff, pairs(400, false));
+            Platform::Storage::PreferenceStore::Instance().Flush();
+            flushed = std::min(flushed, pairs(40, true));
+        }
+    }
+    state.counters["main_thread_ms"] = handedOff * 1e3;
+    state.counters["with_flush_ms"] = flushed * 1e3;
+    std::printf("pour + undo on the main thread (aim: under 0.1 ms): %.4f ms; waiting for each write instead: %.3f ms\n",
+                handedOff * 1e3, flushed * 1e3);
+}
+BENCHMARK(PourAndUndoOnTheMainThread)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void LightbulbHintOn14Bottles(benchmark::State& state) {
     Board board;

@@ -71,7 +71,11 @@ void BM_FrameWithOffscreenRender(benchmark::State& state) {
     auto renderer = std::make_shared<Render::OffscreenRenderer>(1080, 1920);
     Render::RenderDriver::Use(renderer);
     Loop::Step(1.0 / 60);
-    for (auto _ : state) Loop::Step(1.0 / 60);
+    // A still scene is drawn once; here every frame draws it whole.
+    for (auto _ : state) {
+        renderer->Invalidate();
+        Loop::Step(1.0 / 60);
+    }
     Render::RenderDriver::Use(nullptr);
     Loop::Reset();
 }

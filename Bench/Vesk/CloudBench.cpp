@@ -1,16 +1,19 @@
 // Cloud writes and reads through the framework's cloud layer beside the same work on the
-// emulator's storage directly: the ratio is the cost of the layer, the client and the
-// worker thread together.
+// emulator's storage directly (the same documents, the same merges): the ratio is the cost
+// of the layer, the client and the worker thread together.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <cstdio>
+#include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <random>
 
 #include "Platform/Async/RunUntilComplete.h"
 #include "Platform/Cloud/CloudApp.h"
-#include "Platform/Cloud/SqliteServerStorage.h"
+#include "Platform/Cloud/Fields.h"
+#include "Platform/Cloud/SQLiteServerStorage.h"
 #include "Platform/Core/Log.h"
 #include "Platform/Core/MainThread.h"
 #include "Platform/Core/Time.h"
@@ -29,24 +32,6 @@ namespace VC = Korvashane::Vesk::Core::Cloud;
 using Platform::Cloud::MapValue;
 
 constexpr int DocumentCount = 500;
-
-// Wall seconds per iteration of each benchmark, read by the summary at the end.
-struct Seconds {
-    double layerWrite = 0, storageWrite = 0, layerQuery = 0, storageQuery = 0;
-} s_seconds;
-
-class Stopwatch {
-public:
-    explicit Stopwatch(double& target) : _target(target), _start(std::chrono::steady_clock::now()) {}
-    void Stop(const benchmark::State& state) {
-        auto total = std::chrono::duration<double>(std::chrono::steady_clock::now() - _start).count();
-        _target = state.iterations() ? total / static_cast<double>(state.iterations()) : 0;
-    }
-
-private:
-    double& _target;
-    std::chrono::steady_clock::time_point _start;
-};
 
 class BenchFolder {
 public:
@@ -110,78 +95,73 @@ struct Layer {
     }
 };
 
-void LayerBatchWrite500(benchmark::State& state) {
-    Layer layer;
-    Stopwatch watch(s_seconds.layerWrite);
-    for (auto _ : state) Platform::Async::RunUntilComplete(layer.storage->WriteDocuments(layer.Drafts()));
-    watch.Stop(state);
-    state.SetItemsProcessed(state.iterations() * DocumentCount);
-}
-BENCHMARK(LayerBatchWrite500)->Unit(benchmark::kMillisecond);
-
-void StorageBatchWrite500(benchmark::State& state) {
-    BenchFolder folder;
-    Platform::Cloud::SqliteServerStorage storage(folder.Path() / "server.sqlite");
-    Stopwatch watch(s_seconds.storageWrite);
-    for (auto _ : state) {
-        storage.Transact([](Platform::Cloud::IStorageTransaction& transaction) {
-            for (int i = 0; i < DocumentCount; ++i)
-                transaction.Put({"vesk_users/u/inventory/item" + std::to_string(i), ItemFields("u", i),
-                                 Platform::Cloud::Timestamp::FromUnixSeconds(1'700'000'000)});
-        });
-    }
-    watch.Stop(state);
-    state.SetItemsProcessed(state.iterations() * DocumentCount);
-}
-BENCHMARK(StorageBatchWrite500)->Unit(benchmark::kMillisecond);
-
-void LayerQuery500(benchmark::State& state) {
-    Layer layer;
-    Platform::Async::RunUntilComplete(layer.storage->WriteDocuments(layer.Drafts()));
-    auto collection = VC::Scheme::UsersInventoryScheme::GetCollectionPath(layer.uid);
-    Stopwatch watch(s_seconds.layerQuery);
-    for (auto _ : state) {
-        auto documents = Platform::Async::RunUntilComplete(layer.storage->CreateQuery(collection)->Execute());
-        if (documents.size() != DocumentCount) state.SkipWithError("wrong document count");
-        benchmark::DoNotOptimize(documents);
-    }
-    watch.Stop(state);
-    state.SetItemsProcessed(state.iterations() * DocumentCount);
-}
-BENCHMARK(LayerQuery500)->Unit(benchmark::kMillisecond);
-
-void StorageQuery500(benchmark::State& state) {
-    BenchFolder folder;
-    Platform::Cloud::SqliteServerStorage storage(folder.Path() / "server.sqlite");
-    storage.Transact([](Platform::Cloud::IStorageTransaction& transaction) {
-        for (int i = 0; i < DocumentCount; ++i)
-            transaction.Put({"vesk_users/u/inventory/item" + std::to_string(i), ItemFields("u", i),
-                             Platform::Cloud::Timestamp::FromUnixSeconds(1'700'000'000)});
+// The same merge writes the server makes for the layer's drafts (drafts merge by default):
+// read the stored document, merge the fields in, resolve server timestamps, put it back.
+void StorageMergeWrite(Platform::Cloud::IServerStorage& storage, const std::string& owner) {
+    const auto commitTime = Platform::Cloud::Timestamp::FromUnixSeconds(1'700'000'000);
+    storage.Transact([&](Platform::Cloud::IStorageTransaction& transaction) {
+        for (int i = 0; i < DocumentCount; ++i) {
+            const std::string path = VC::Scheme::UsersInventoryScheme::GetCollectionPath(owner) + "/item" + std::to_string(i);
+            auto fields = ItemFields(owner, i);
+            Platform::Cloud::StoredDocument document{path, fields, commitTime};
+            if (auto existing = transaction.Get(path)) {
+                document.fields = std::move(existing->fields);
+                Platform::Cloud::Fields::MergeInto(document.fields, fields);
+            }
+            Platform::Cloud::Fields::ResolveServerTimestamps(document.fields, commitTime);
+            transaction.Put(document);
+        }
     });
-    Stopwatch watch(s_seconds.storageQuery);
-    for (auto _ : state) {
-        auto documents = storage.ListCollection("vesk_users/u/inventory");
-        if (documents.size() != DocumentCount) state.SkipWithError("wrong document count");
-        benchmark::DoNotOptimize(documents);
-    }
-    watch.Stop(state);
-    state.SetItemsProcessed(state.iterations() * DocumentCount);
 }
-BENCHMARK(StorageQuery500)->Unit(benchmark::kMillisecond);
 
-void CloudLayerCostOverStorage(benchmark::State& state) {
+double SecondsOf(const std::function<void()>& work) {
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// Both sides in one run, repetitions interleaved (layer, storage, layer, ...), so the ratio
+// compares like with like on a machine whose speed drifts. The best of the repetitions on
+// each side is taken.
+void CloudLayerOverStorage(benchmark::State& state) {
+    Layer layer;
+    BenchFolder folder;
+    Platform::Cloud::SQLiteServerStorage storage(folder.Path() / "server.sqlite");
+    const auto collection = VC::Scheme::UsersInventoryScheme::GetCollectionPath(layer.uid);
+    // Both sides first hold the documents, so every write merges into a stored one.
+    Platform::Async::RunUntilComplete(layer.storage->WriteDocuments(layer.Drafts()));
+    StorageMergeWrite(storage, layer.uid);
+    double layerWrite = 1e9, storageWrite = 1e9, layerQuery = 1e9, storageQuery = 1e9;
     for (auto _ : state) {
+        for (int round = 0; round < 15; ++round) {
+            layerWrite = std::min(layerWrite, SecondsOf([&] {
+                Platform::Async::RunUntilComplete(layer.storage->WriteDocuments(layer.Drafts()));
+            }));
+            storageWrite = std::min(storageWrite, SecondsOf([&] { StorageMergeWrite(storage, layer.uid); }));
+            layerQuery = std::min(layerQuery, SecondsOf([&] {
+                auto documents = Platform::Async::RunUntilComplete(layer.storage->CreateQuery(collection)->Execute());
+                if (documents.size() != DocumentCount) state.SkipWithError("wrong document count");
+                benchmark::DoNotOptimize(documents);
+            }));
+            storageQuery = std::min(storageQuery, SecondsOf([&] {
+                auto documents = storage.ListCollection(collection);
+                if (documents.size() != DocumentCount) state.SkipWithError("wrong document count");
+                benchmark::DoNotOptimize(documents);
+            }));
+        }
     }
-    auto ratio = [](double layer, double direct) { return direct > 0 ? layer / direct : 0.0; };
-    double write = ratio(s_seconds.layerWrite, s_seconds.storageWrite);
-    double query = ratio(s_seconds.layerQuery, s_seconds.storageQuery);
+    const double write = layerWrite / storageWrite, query = layerQuery / storageQuery;
+    state.counters["layer_write_ms"] = layerWrite * 1e3;
+    state.counters["storage_write_ms"] = storageWrite * 1e3;
+    state.counters["layer_query_ms"] = layerQuery * 1e3;
+    state.counters["storage_query_ms"] = storageQuery * 1e3;
     state.counters["write_ratio"] = write;
     state.counters["query_ratio"] = query;
-    // A ratio of 0 means one side was filtered out of this run.
-    if (write == 0 || query == 0) std::printf("cloud layer / emulator storage: run all four cloud benchmarks for both ratios\n");
-    std::printf("cloud layer / emulator storage: batch of %d writes %.2f, query of %d documents %.2f\n", DocumentCount,
-                write, DocumentCount, query);
+    std::printf("cloud layer / emulator storage (aim: at most 1.2): batch of %d merge writes %.2f (%.2f ms / %.2f ms), "
+                "query of %d documents %.2f (%.2f ms / %.2f ms)\n",
+                DocumentCount, write, layerWrite * 1e3, storageWrite * 1e3, DocumentCount, query, layerQuery * 1e3,
+                storageQuery * 1e3);
 }
-BENCHMARK(CloudLayerCostOverStorage)->Iterations(1);
+BENCHMARK(CloudLayerOverStorage)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

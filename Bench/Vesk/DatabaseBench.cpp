@@ -1,7 +1,7 @@
 // The database layer beside the same work written directly on the SQLite C interface:
 // 100,000 upserts in one transaction, and 100,000 single-row reads by key. Both sides
 // prepare, bind, step and finalize every statement. The last benchmark prints how many
-// times the direct cost our layer takes (the aim is 1.3 at most).
+// times the direct cost our layer takes (the aim is 1.15 at most).
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 #include <unistd.h>
@@ -172,7 +172,7 @@ void BM_LayerCostOverDirect(benchmark::State& state) {
     double read = g_readDirect > 0 ? g_readLayer / g_readDirect : 0;
     state.counters["upsert_ratio"] = upsert;
     state.counters["read_ratio"] = read;
-    std::printf("IDatabase / direct C interface: upserts %.3f, single-row reads %.3f (aim: at most 1.3)\n", upsert, read);
+    std::printf("IDatabase / direct C interface: upserts %.3f, single-row reads %.3f (aim: at most 1.15)\n", upsert, read);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "Platform/Async/FrameScheduler.h"
 
+#include <algorithm>
+
 #include "Platform/Core/Loop.h"
 #include "Platform/Core/MainThread.h"
 #include "Platform/Core/Time.h"
@@ -31,6 +33,14 @@ void FrameScheduler::EnsureAttached() {
     }
     _frameConnection = Loop::On(FramePhase::MainThreadQueue, [this] { OnFrame(); });
     _resetConnection = Loop::OnReset().Connect([this] { OnReset(); });
+    // A waiting delay needs a frame at its deadline; a wait for a frame, the next one.
+    _wakeConnection = Loop::AddWakeSource([this](double& soonest) {
+        std::lock_guard lock(_mutex);
+        const auto frame = Time::FrameCount();
+        const auto now = Time::RealtimeSinceStartup();
+        for (const auto& entry : _entries)
+            soonest = std::min(soonest, entry.frame > frame + 1 ? 0.0 : std::max(0.0, entry.deadline - now));
+    });
 }
 
 Task<> FrameScheduler::Schedule(std::int64_t frame, double deadline, const CancellationToken& token) {

@@ -38,6 +38,7 @@ private:
     mutable std::mutex _mutex;
     std::vector<Entry> _entries;
     bool _attached = false;
+    Connection _wakeConnection;
     bool _resetting = false;
     Connection _frameConnection;
     Connection _resetConnection;

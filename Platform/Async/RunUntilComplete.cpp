@@ -1,11 +1,13 @@
 #include "Platform/Async/RunUntilComplete.h"
 
+#include <algorithm>
 #include <chrono>
 #include <memory>
 #include <thread>
 
 #include "Platform/Core/Clock.h"
 #include "Platform/Core/Loop.h"
+#include "Platform/Core/MainThread.h"
 #include "Platform/Core/Time.h"
 
 namespace Platform::Async::detail {
@@ -25,7 +27,12 @@ void PumpUntil(const TaskStateBase& state, const RunOptions& options) {
             std::this_thread::yield();
         } else {
             Loop::RunFrame();
-            if (!state.IsCompleted()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            // Wait for the worker's answer (posted to the main thread) or the next frame a
+            // module needs, instead of sleeping a fixed while.
+            if (!state.IsCompleted()) {
+                const auto needed = Loop::SecondsUntilFrameNeeded();
+                if (!needed || *needed > 0) MainThread::WaitForPost(std::min(needed.value_or(0.01), 0.01));
+            }
         }
     }
 }

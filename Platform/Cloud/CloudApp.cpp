@@ -4,7 +4,7 @@
 
 #include "Platform/Cloud/CloudAuth.h"
 #include "Platform/Cloud/DocumentDatabase.h"
-#include "Platform/Cloud/SqliteServerStorage.h"
+#include "Platform/Cloud/SQLiteServerStorage.h"
 #include "Platform/Network/Reachability.h"
 #include "Platform/Storage/DataFolder.h"
 
@@ -56,7 +56,7 @@ CloudApp::CloudApp(CloudAppOptions options) {
     auto storage = options.storage;
     if (!storage) {
         auto file = options.serverFile.empty() ? DefaultServerFile() : options.serverFile;
-        storage = std::make_shared<SqliteServerStorage>(file);
+        storage = std::make_shared<SQLiteServerStorage>(file);
     }
     auto deviceFolder = options.deviceFolder.empty() ? Storage::DataFolder::Path() : options.deviceFolder;
     _server = std::make_shared<DocumentServer>(storage, std::move(options.rules));
@@ -64,7 +64,14 @@ CloudApp::CloudApp(CloudAppOptions options) {
     _documents = std::make_unique<DocumentDatabase>(*this);
 }
 
-CloudApp::~CloudApp() = default;
+CloudApp::~CloudApp() {
+    // Cancelled first, while everything their waiters may still reach is whole.
+    std::vector<std::shared_ptr<void>> unanswered;
+    {
+        std::lock_guard lock(_mutex);
+        unanswered.swap(_unanswered);
+    }
+}
 
 Async::Task<DependencyStatus> CloudApp::CheckAndFixDependencies() {
     if (auto failure = TakeFailure(CloudOperation::DependencyCheck, false)) throw *failure;
@@ -88,6 +95,30 @@ void CloudApp::InjectFailure(CloudOperation operation, CloudErrorCode code, int 
 void CloudApp::ClearInjectedFailures() {
     std::lock_guard lock(_mutex);
     _failures.clear();
+}
+
+void CloudApp::SetServerSilent(bool silent) {
+    std::lock_guard lock(_mutex);
+    _serverSilent = silent;
+}
+
+std::size_t CloudApp::PendingOperations() const {
+    std::size_t unanswered;
+    {
+        std::lock_guard lock(_mutex);
+        unanswered = _unanswered.size();
+    }
+    return _queue.PendingCount() + unanswered;
+}
+
+bool CloudApp::IsServerSilent() const {
+    std::lock_guard lock(_mutex);
+    return _serverSilent;
+}
+
+void CloudApp::KeepUnanswered(std::shared_ptr<void> source) {
+    std::lock_guard lock(_mutex);
+    _unanswered.push_back(std::move(source));
 }
 
 void CloudApp::SetDependencyStatus(DependencyStatus status) {

@@ -6,8 +6,8 @@
 // awaiting code resumes on the main thread. When the network is unreachable
 // (Platform::Network::Reachability) requests that need the server fail with
 // CloudException (Unavailable) — after the latency, never at once, as a real client would.
-// Tests steer the emulator: latency, holding requests pending, failures injected per kind
-// of request, and the dependency check's answer.
+// Tests steer the emulator: latency, holding requests pending, a server that never answers,
+// failures injected per kind of request, and the dependency check's answer.
 //
 // Two emulators with separate device folders and one server file act as two devices; the
 // signed-in account of a device is kept in its device folder across runs.
@@ -19,6 +19,7 @@
 #include <mutex>
 #include <optional>
 #include <type_traits>
+#include <vector>
 
 #include "Platform/Async/Task.h"
 #include "Platform/Async/TaskCompletionSource.h"
@@ -73,7 +74,14 @@ public:
     void SetLatency(double seconds) { _queue.SetLatency(seconds); }
     void HoldOperations() { _queue.Hold(); }
     void ReleaseOperations() { _queue.Release(); }
-    std::size_t PendingOperations() const { return _queue.PendingCount(); }
+    // While silent, the server takes requests and never answers them: they stay pending,
+    // whatever is held or released later, until the app goes away and their waiters see them
+    // cancelled. What the client answers itself still comes: the dependency check, and the
+    // failure of a request made offline or given an injected failure.
+    void SetServerSilent(bool silent);
+    // Requests not answered yet, the ones a silent server keeps among them.
+    std::size_t PendingOperations() const;
+    // Waits for the answers to come; a silent server's are not waited for.
     void WaitUntilIdle() const { _queue.WaitUntilIdle(); }
     // The next `count` requests of that kind fail with the code.
     void InjectFailure(CloudOperation operation, CloudErrorCode code, int count = 1);
@@ -89,6 +97,8 @@ private:
     explicit CloudApp(CloudAppOptions options);
     template <typename T>
     Async::Task<T> Post(std::optional<CloudException> failure, std::function<T()> work);
+    bool IsServerSilent() const;
+    void KeepUnanswered(std::shared_ptr<void> source);
     std::optional<CloudException> TakeFailure(CloudOperation operation, bool needsNetwork);
 
     std::shared_ptr<DocumentServer> _server;
@@ -96,14 +106,23 @@ private:
     std::unique_ptr<CloudAuth> _auth;
     std::unique_ptr<DocumentDatabase> _documents;
 
-    std::mutex _mutex;
+    mutable std::mutex _mutex;
     std::map<CloudOperation, std::pair<CloudErrorCode, int>> _failures;
     DependencyStatus _dependencyStatus = DependencyStatus::Available;
+    bool _serverSilent = false;
+    // The completion sources of the requests a silent server took.
+    std::vector<std::shared_ptr<void>> _unanswered;
 };
 
 template <typename T>
 Async::Task<T> CloudApp::Submit(CloudOperation operation, bool needsNetwork, std::function<T()> work) {
-    return Post<T>(TakeFailure(operation, needsNetwork), std::move(work));
+    auto failure = TakeFailure(operation, needsNetwork);
+    if (!failure && needsNetwork && IsServerSilent()) {
+        Async::TaskCompletionSource<T> source;
+        KeepUnanswered(std::make_shared<Async::TaskCompletionSource<T>>(source));
+        return source.Task();
+    }
+    return Post<T>(std::move(failure), std::move(work));
 }
 
 template <typename T>

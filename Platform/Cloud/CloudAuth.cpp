@@ -4,11 +4,14 @@
 #include <mutex>
 #include <random>
 
+#include "Platform/Cloud/AccountSecrets.h"
 #include "Platform/Cloud/CloudApp.h"
 #include "Platform/Cloud/CloudException.h"
 #include "Platform/Cloud/IServerStorage.h"
 #include "Platform/Core/Log.h"
 #include "Platform/Storage/Files.h"
+#include "Platform/Storage/JsonLimits.h"
+#include "Platform/Storage/SetAside.h"
 
 namespace Platform::Cloud {
 
@@ -17,6 +20,7 @@ struct CloudAuth::State {
     std::filesystem::path sessionFile;
     mutable std::mutex mutex;
     std::optional<CloudUser> currentUser;
+    Credential credential;
     std::atomic<std::uint64_t> tokenCounter{0};
 
     std::optional<CloudUser> Current() const {
@@ -24,31 +28,56 @@ struct CloudAuth::State {
         return currentUser;
     }
 
+    Credential CurrentCredential() const {
+        std::lock_guard lock(mutex);
+        return credential;
+    }
+
     // Session first, then the in-memory user: a session that cannot be written must not
     // leave this run signed in to an account the next run will not know.
-    void MakeCurrent(const CloudUser& user) {
-        nlohmann::json session = {{"user", user.ToJson()}};
+    void MakeCurrent(const CloudUser& user, const Credential& proof) {
+        nlohmann::json session = {{"user", user.ToJson()}, {"credential", proof.text}};
         Storage::WriteFileAtomically(sessionFile, session.dump(4));
         std::lock_guard lock(mutex);
         currentUser = user;
+        credential = proof;
+    }
+
+    // A session from before credentials: its account gets one now, unless a credential was
+    // already issued for it (then this file cannot prove it, as a hand-edited one).
+    Credential AdoptWithoutCredential(const CloudUser& user) {
+        if (AccountSecrets::HasSecrets(*storage, user.Uid()) || !storage->GetAccount(user.Uid()))
+            throw CloudException(CloudErrorCode::Unauthenticated, "the session holds no credential for its account");
+        auto proof = AccountSecrets::Issue(*storage, user);
+        nlohmann::json session = {{"user", user.ToJson()}, {"credential", proof.text}};
+        Storage::WriteFileAtomically(sessionFile, session.dump(4));
+        return proof;
     }
 
     void Load() {
         auto text = Storage::ReadFile(sessionFile);
         if (!text) return;
         try {
-            auto json = nlohmann::json::parse(*text);
+            auto json = Storage::ParseLimitedJson(*text);
             if (!json.is_object() || !json.contains("user"))
                 throw CloudException(CloudErrorCode::DataLoss, "no user in the session");
-            currentUser = CloudUser::FromJson(json.at("user"));
+            auto user = CloudUser::FromJson(json.at("user"));
+            auto proof = json.find("credential");
+            if (proof != json.end() && !proof->is_string())
+                throw CloudException(CloudErrorCode::DataLoss, "the credential is not a text");
+            Credential loaded{proof != json.end() ? proof->get<std::string>() : std::string()};
+            if (loaded.Empty()) loaded = AdoptWithoutCredential(user);
+            if (loaded.text.rfind(user.Uid() + ".", 0) != 0)
+                throw CloudException(CloudErrorCode::DataLoss, "the credential belongs to another account");
+            currentUser = std::move(user);
+            credential = std::move(loaded);
         } catch (const std::exception& e) {
             // Kept aside rather than overwritten by the next sign-in, so nothing is lost.
-            auto aside = sessionFile;
-            aside += ".corrupt";
-            std::error_code ec;
-            std::filesystem::rename(sessionFile, aside, ec);
-            Log::Error("Cloud auth: the saved session '" + sessionFile.string() + "' cannot be read (" + e.what() +
-                       "); nobody is signed in. The file was kept as '" + aside.string() + "'.");
+            auto aside = Storage::SetAside(sessionFile);
+            Log::Error("Cloud auth: the saved session '" + sessionFile.string() + "' cannot be read (" +
+                       Storage::TextExcerpt(e.what(), Storage::JsonLimits::ErrorLength) + "); nobody is signed in. " +
+                       (aside ? "The file was kept as '" + aside->string() + "'."
+                              : std::string("The file could not be set aside.")));
         }
     }
 };
@@ -77,6 +106,8 @@ CloudAuth::~CloudAuth() = default;
 
 std::optional<CloudUser> CloudAuth::CurrentUser() const { return _state->Current(); }
 
+Credential CloudAuth::CurrentCredential() const { return _state->CurrentCredential(); }
+
 Async::Task<CloudUser> CloudAuth::SignInAnonymously() {
     auto state = _state;
     return _app.Submit<CloudUser>(CloudOperation::SignIn, true, [state] {
@@ -84,8 +115,7 @@ Async::Task<CloudUser> CloudAuth::SignInAnonymously() {
         // finds the first one's account here and creates no other.
         if (auto current = state->Current(); current && current->IsAnonymous()) return *current;
         CloudUser user(NewUid(), true, CloudProviderId);
-        state->storage->PutAccount(user.Uid(), user.ToJson().dump());
-        state->MakeCurrent(user);
+        state->MakeCurrent(user, AccountSecrets::Issue(*state->storage, user));
         return user;
     });
 }
@@ -100,13 +130,16 @@ Async::Task<std::string> CloudAuth::GetIdToken(bool forceRefresh) {
     });
 }
 
-Async::Task<CloudUser> CloudAuth::SignInWithExistingAccount(const std::string& uid) {
+Async::Task<CloudUser> CloudAuth::SignInWithExistingAccount(const std::string& credential) {
     auto state = _state;
-    return _app.Submit<CloudUser>(CloudOperation::SignIn, true, [state, uid] {
+    return _app.Submit<CloudUser>(CloudOperation::SignIn, true, [state, proof = Credential{credential}] {
+        const auto uid = proof.text.substr(0, proof.text.rfind('.'));
         auto record = state->storage->GetAccount(uid);
-        if (!record) throw CloudException(CloudErrorCode::NotFound, "no account '" + uid + "'");
-        auto user = CloudUser::FromJson(nlohmann::json::parse(*record, nullptr, false));
-        state->MakeCurrent(user);
+        if (!record) throw CloudException(CloudErrorCode::NotFound, "no account '" + Storage::TextExcerpt(uid) + "'");
+        if (AccountSecrets::Verify(*state->storage, proof) != uid)
+            throw CloudException(CloudErrorCode::Unauthenticated, "the credential does not prove an account");
+        auto user = CloudUser::FromJson(Storage::ParseLimitedJson(*record));
+        state->MakeCurrent(user, proof);
         return user;
     });
 }
@@ -115,8 +148,8 @@ void CloudAuth::UpdateCurrentUser(const CloudUser& user) {
     auto current = _state->Current();
     if (!current || current->Uid() != user.Uid())
         throw CloudException(CloudErrorCode::InvalidArgument, "only the current account can be updated");
-    _state->storage->PutAccount(user.Uid(), user.ToJson().dump());
-    _state->MakeCurrent(user);
+    AccountSecrets::PutProfile(*_state->storage, user);
+    _state->MakeCurrent(user, _state->CurrentCredential());
 }
 
 void CloudAuth::SignOut() {
@@ -124,6 +157,7 @@ void CloudAuth::SignOut() {
     std::filesystem::remove(_state->sessionFile, ec);
     std::lock_guard lock(_state->mutex);
     _state->currentUser.reset();
+    _state->credential = {};
 }
 
 }  // namespace Platform::Cloud

@@ -1,7 +1,8 @@
 #pragma once
 // The authentication service of the embedded cloud. The device keeps its signed-in account
-// in "cloud_session.json" of its device folder, so the same account is current again after
-// a restart; the accounts themselves live on the server.
+// and the credential the server issued with it in "cloud_session.json" of its device folder,
+// so the same account is current again after a restart; the accounts themselves live on the
+// server.
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -9,6 +10,7 @@
 
 #include "Platform/Async/Task.h"
 #include "Platform/Cloud/CloudUser.h"
+#include "Platform/Cloud/Credential.h"
 
 namespace Platform::Cloud {
 
@@ -32,6 +34,8 @@ public:
 
     // Absent when nobody is signed in on this device. Any thread.
     std::optional<CloudUser> CurrentUser() const;
+    // What this device's requests prove their account with; empty when nobody is signed in.
+    Credential CurrentCredential() const;
 
     // A new anonymous account on the server, current on this device from then on; while an
     // anonymous account is already current, that account.
@@ -42,8 +46,10 @@ public:
 
     // Emulator controls.
     // This device signs in to an account that exists on the server (a second device of the
-    // same player). Fails with NotFound for an unknown uid.
-    Async::Task<CloudUser> SignInWithExistingAccount(const std::string& uid);
+    // same player) with a credential the server issued for it (tools get one from
+    // ServerOperator::IssueCredential). Fails with NotFound for an unknown account and
+    // Unauthenticated for a credential that does not prove it.
+    Async::Task<CloudUser> SignInWithExistingAccount(const std::string& credential);
     // The current account's profile changed on the server (a provider was linked, a name
     // set). The uid must be the current user's.
     void UpdateCurrentUser(const CloudUser& user);

@@ -1,5 +1,7 @@
 #include "Platform/Cloud/CloudUser.h"
 
+#include <nlohmann/json.hpp>
+
 #include "Platform/Cloud/CloudException.h"
 
 namespace Platform::Cloud {

@@ -6,10 +6,7 @@
 namespace Platform::Cloud {
 namespace {
 
-std::string CurrentUid(CloudApp& app) {
-    auto user = app.Auth().CurrentUser();
-    return user ? user->Uid() : std::string();
-}
+Credential Caller(CloudApp& app) { return app.Auth().CurrentCredential(); }
 
 }  // namespace
 
@@ -26,15 +23,15 @@ std::string DocumentReference::CollectionPath() const { return _path.substr(0, _
 Async::Task<> DocumentReference::Set(MapValue fields, SetOptions options) const {
     auto server = _app->Server();
     return _app->Submit<void>(CloudOperation::SetDocument, true,
-                              [server, uid = CurrentUid(*_app), write = DocumentWrite{_path, std::move(fields), options}] {
-                                  server->Commit({write}, uid);
+                              [server, caller = Caller(*_app), write = DocumentWrite{_path, std::move(fields), options}] {
+                                  server->Commit({write}, caller);
                               });
 }
 
 Async::Task<DocumentSnapshot> DocumentReference::Get() const {
     auto server = _app->Server();
-    return _app->Submit<DocumentSnapshot>(CloudOperation::GetDocument, true, [server, uid = CurrentUid(*_app), path = _path] {
-        auto stored = server->Get(path, uid);
+    return _app->Submit<DocumentSnapshot>(CloudOperation::GetDocument, true, [server, caller = Caller(*_app), path = _path] {
+        auto stored = server->Get(path, caller);
         if (!stored) return DocumentSnapshot(path);
         return DocumentSnapshot(path, std::move(stored->fields), stored->updateTime);
     });

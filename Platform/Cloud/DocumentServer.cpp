@@ -1,7 +1,9 @@
 #include "Platform/Cloud/DocumentServer.h"
 
 #include <algorithm>
+#include <string_view>
 
+#include "Platform/Cloud/AccountSecrets.h"
 #include "Platform/Cloud/CloudException.h"
 #include "Platform/Cloud/Fields.h"
 #include "Platform/Core/Exceptions.h"
@@ -15,18 +17,64 @@ std::size_t SegmentCount(const std::string& path) {
     return static_cast<std::size_t>(std::count(path.begin(), path.end(), '/')) + 1;
 }
 
-std::string IdOf(const std::string& path) { return path.substr(path.rfind('/') + 1); }
+// A view into the path: sorting compares ids without making a string for each comparison.
+std::string_view IdOf(const std::string& path) { return std::string_view(path).substr(path.rfind('/') + 1); }
 
 void RequireDocumentPath(const std::string& path) {
     if (!DocumentServer::IsDocumentPath(path))
         throw CloudException(CloudErrorCode::InvalidArgument, "'" + path + "' is not a document path");
 }
 
-void CheckFieldNames(const MapValue& fields) {
+void CheckValue(const Value& value, std::size_t depth);
+
+// Nesting is bounded before anything walks the fields recursively: a document one player
+// stores is read by others.
+void CheckFields(const MapValue& fields, std::size_t depth) {
+    if (depth > DocumentServer::MaxNesting)
+        throw CloudException(CloudErrorCode::InvalidArgument,
+                             "a document nests deeper than " + std::to_string(DocumentServer::MaxNesting) + " levels");
     for (const auto& [key, value] : fields) {
         if (key.empty()) throw CloudException(CloudErrorCode::InvalidArgument, "a field name is empty");
-        if (value.Kind() == ValueKind::Map) CheckFieldNames(value.AsMap());
+        CheckValue(value, depth);
     }
+}
+
+void CheckValue(const Value& value, std::size_t depth) {
+    if (value.Kind() == ValueKind::Map) CheckFields(value.AsMap(), depth + 1);
+    if (value.Kind() != ValueKind::List) return;
+    if (depth + 1 > DocumentServer::MaxNesting)
+        throw CloudException(CloudErrorCode::InvalidArgument,
+                             "a document nests deeper than " + std::to_string(DocumentServer::MaxNesting) + " levels");
+    for (const auto& item : value.AsList()) CheckValue(item, depth + 1);
+}
+
+// About the stored size: texts and names as they are, every other value a few bytes.
+std::size_t StoredSize(const Value& value);
+
+std::size_t StoredSize(const MapValue& fields) {
+    std::size_t size = 2;
+    for (const auto& [key, value] : fields) size += key.size() + 8 + StoredSize(value);
+    return size;
+}
+
+std::size_t StoredSize(const Value& value) {
+    switch (value.Kind()) {
+        case ValueKind::String: return value.AsString().size() + 8;
+        case ValueKind::Map: return StoredSize(value.AsMap()) + 8;
+        case ValueKind::List: {
+            std::size_t size = 8;
+            for (const auto& item : value.AsList()) size += StoredSize(item) + 1;
+            return size;
+        }
+        default: return 24;
+    }
+}
+
+void CheckDocument(const MapValue& fields) {
+    CheckFields(fields, 0);
+    if (StoredSize(fields) > DocumentServer::MaxDocumentBytes)
+        throw CloudException(CloudErrorCode::InvalidArgument,
+                             "a document is larger than " + std::to_string(DocumentServer::MaxDocumentBytes) + " bytes");
 }
 
 bool Matches(const Value& field, const QueryFilter& filter) {
@@ -79,14 +127,26 @@ bool DocumentServer::IsDocumentPath(const std::string& path) {
 
 bool DocumentServer::IsCollectionPath(const std::string& path) { return SegmentCount(path) % 2 == 1; }
 
-std::optional<StoredDocument> DocumentServer::Get(const std::string& documentPath, const std::string& uid) const {
+std::optional<StoredDocument> DocumentServer::Get(const std::string& documentPath, const Credential& caller) const {
+    return GetAs(documentPath, AccountSecrets::Verify(*_storage, caller));
+}
+
+std::vector<StoredDocument> DocumentServer::RunQuery(const QueryCriteria& query, const Credential& caller) const {
+    return RunQueryAs(query, AccountSecrets::Verify(*_storage, caller));
+}
+
+void DocumentServer::Commit(const std::vector<DocumentWrite>& writes, const Credential& caller) const {
+    CommitAs(writes, AccountSecrets::Verify(*_storage, caller));
+}
+
+std::optional<StoredDocument> DocumentServer::GetAs(const std::string& documentPath, const std::string& uid) const {
     RequireDocumentPath(documentPath);
     if (!_rules.CanReadDocument(documentPath, uid))
         throw CloudException(CloudErrorCode::PermissionDenied, "missing or insufficient permissions to read '" + documentPath + "'");
     return _storage->Get(documentPath);
 }
 
-std::vector<StoredDocument> DocumentServer::RunQuery(const QueryCriteria& query, const std::string& uid) const {
+std::vector<StoredDocument> DocumentServer::RunQueryAs(const QueryCriteria& query, const std::string& uid) const {
     Validate(query);
     if (!_rules.CanListCollection(query.collectionPath, uid))
         throw CloudException(CloudErrorCode::PermissionDenied,
@@ -113,10 +173,10 @@ std::vector<StoredDocument> DocumentServer::RunQuery(const QueryCriteria& query,
     return documents;
 }
 
-void DocumentServer::Commit(const std::vector<DocumentWrite>& writes, const std::string& uid) const {
+void DocumentServer::CommitAs(const std::vector<DocumentWrite>& writes, const std::string& uid) const {
     for (const auto& write : writes) {
         RequireDocumentPath(write.path);
-        CheckFieldNames(write.fields);
+        CheckDocument(write.fields);
         if (!_rules.CanWriteDocument(write.path, uid))
             throw CloudException(CloudErrorCode::PermissionDenied, "missing or insufficient permissions to write '" + write.path + "'");
     }

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "Platform/Cloud/Credential.h"
 #include "Platform/Cloud/IServerStorage.h"
 #include "Platform/Cloud/QueryCriteria.h"
 #include "Platform/Cloud/SecurityRules.h"
@@ -23,17 +24,21 @@ struct DocumentWrite {
 
 class DocumentServer {
 public:
+    // A write nesting maps and lists deeper, or larger once stored, is refused.
+    static constexpr std::size_t MaxNesting = 20;
+    static constexpr std::size_t MaxDocumentBytes = 1024 * 1024;
+
     DocumentServer(std::shared_ptr<IServerStorage> storage, SecurityRules rules);
 
-    // Raises CloudException: PermissionDenied (rules), InvalidArgument (bad path or field).
-    std::optional<StoredDocument> Get(const std::string& documentPath, const std::string& uid) const;
-    std::vector<StoredDocument> RunQuery(const QueryCriteria& query, const std::string& uid) const;
+    // The caller is the account its credential proves (none for an empty one). Raises
+    // CloudException: Unauthenticated (a credential that proves no account), PermissionDenied
+    // (rules), InvalidArgument (bad path or field, a document past MaxNesting or
+    // MaxDocumentBytes).
+    std::optional<StoredDocument> Get(const std::string& documentPath, const Credential& caller) const;
+    std::vector<StoredDocument> RunQuery(const QueryCriteria& query, const Credential& caller) const;
     // Every write is checked before anything is stored; then all are stored in one
     // transaction with one commit time, in order, or none is.
-    void Commit(const std::vector<DocumentWrite>& writes, const std::string& uid) const;
-
-    IServerStorage& Storage() const { return *_storage; }
-    const SecurityRules& Rules() const { return _rules; }
+    void Commit(const std::vector<DocumentWrite>& writes, const Credential& caller) const;
 
     // "a/b" is a document path (even number of non-empty segments), "a" or "a/b/c" a
     // collection path (odd).
@@ -41,6 +46,14 @@ public:
     static bool IsCollectionPath(const std::string& path);
 
 private:
+    // Tools and tests act as a named account through the operator interface, which the game
+    // does not link.
+    friend class ServerOperator;
+    std::optional<StoredDocument> GetAs(const std::string& documentPath, const std::string& uid) const;
+    std::vector<StoredDocument> RunQueryAs(const QueryCriteria& query, const std::string& uid) const;
+    void CommitAs(const std::vector<DocumentWrite>& writes, const std::string& uid) const;
+    IServerStorage& Storage() const { return *_storage; }
+
     std::shared_ptr<IServerStorage> _storage;
     SecurityRules _rules;
 };

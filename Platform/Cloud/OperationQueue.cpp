@@ -77,9 +77,12 @@ void OperationQueue::Run() {
         auto operation = std::move(_operations.front());
         _operations.pop_front();
         _running = true;
-        double latency = _latency;
+        const double latency = _latency;
+        // Waited out on the condition rather than asleep, so the queue's end never waits for it.
+        if (latency > 0 &&
+            _changed.wait_for(lock, std::chrono::duration<double>(latency), [this] { return _stopping; }))
+            return;
         lock.unlock();
-        if (latency > 0) std::this_thread::sleep_for(std::chrono::duration<double>(latency));
         Delivery delivery;
         try {
             delivery = operation();

@@ -17,7 +17,8 @@ namespace Platform::Cloud {
 class OperationQueue {
 public:
     OperationQueue();
-    // Drops what has not run yet; their waiters see the operations cancelled.
+    // Drops what has not run yet, also an operation still waiting out its latency; their
+    // waiters see the operations cancelled. Never waits longer than a running operation takes.
     ~OperationQueue();
     OperationQueue(const OperationQueue&) = delete;
     OperationQueue& operator=(const OperationQueue&) = delete;

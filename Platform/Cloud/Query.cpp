@@ -45,11 +45,10 @@ Query Query::Limit(std::int32_t limit) const {
 
 Async::Task<QuerySnapshot> Query::Get() const {
     auto server = _app->Server();
-    auto user = _app->Auth().CurrentUser();
     return _app->Submit<QuerySnapshot>(CloudOperation::RunQuery, true,
-                                       [server, uid = user ? user->Uid() : std::string(), criteria = _criteria] {
+                                       [server, caller = _app->Auth().CurrentCredential(), criteria = _criteria] {
                                            std::vector<DocumentSnapshot> documents;
-                                           for (auto& stored : server->RunQuery(criteria, uid))
+                                           for (auto& stored : server->RunQuery(criteria, caller))
                                                documents.emplace_back(stored.path, std::move(stored.fields), stored.updateTime);
                                            return QuerySnapshot(std::move(documents));
                                        });

@@ -13,6 +13,8 @@ public:
         : _documents(std::move(documents)), _metadata(metadata) {}
 
     const std::vector<DocumentSnapshot>& Documents() const { return _documents; }
+    // Hands the documents over without copying them; the snapshot is left empty.
+    std::vector<DocumentSnapshot> TakeDocuments() && { return std::move(_documents); }
     std::size_t Size() const { return _documents.size(); }
     const SnapshotMetadata& Metadata() const { return _metadata; }
 

@@ -1,6 +1,8 @@
 #include "Platform/Cloud/ValueJson.h"
 
 #include "Platform/Cloud/CloudException.h"
+#include "Platform/Core/Exceptions.h"
+#include "Platform/Storage/JsonLimits.h"
 
 namespace Platform::Cloud::ValueJson {
 namespace {
@@ -64,7 +66,7 @@ Value Decode(const nlohmann::json& json) {
         for (const auto& item : body) list.push_back(Decode(item));
         return Value(std::move(list));
     }
-    Corrupt("unknown value tag '" + tag + "'");
+    Corrupt("unknown value tag '" + Storage::TextExcerpt(tag) + "'");
 }
 
 MapValue DecodeFields(const nlohmann::json& json) {
@@ -79,8 +81,12 @@ std::string DumpFields(const MapValue& fields) {
 }
 
 MapValue ParseFields(std::string_view text) {
-    auto json = nlohmann::json::parse(text, nullptr, false);
-    if (json.is_discarded()) Corrupt("not valid JSON");
+    nlohmann::json json;
+    try {
+        json = Storage::ParseLimitedJson(text);
+    } catch (const FormatException& error) {
+        Corrupt(std::string("not valid JSON (") + error.what() + ")");
+    }
     return DecodeFields(json);
 }
 

@@ -17,10 +17,9 @@ Async::Task<> WriteBatch::Commit() {
     if (_committed) throw InvalidOperationException("A write batch can be committed once.");
     _committed = true;
     auto server = _app->Server();
-    auto user = _app->Auth().CurrentUser();
     return _app->Submit<void>(CloudOperation::CommitBatch, true,
-                              [server, uid = user ? user->Uid() : std::string(), writes = std::move(_writes)] {
-                                  server->Commit(writes, uid);
+                              [server, caller = _app->Auth().CurrentCredential(), writes = std::move(_writes)] {
+                                  server->Commit(writes, caller);
                               });
 }
 

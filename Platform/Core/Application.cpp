@@ -16,6 +16,7 @@ namespace {
 struct AppState {
     bool focused = true;
     bool paused = false;
+    int targetFrameRate = -1;
     Signal<bool> focusChanged;
     Signal<bool> pauseChanged;
 };
@@ -45,5 +46,7 @@ void Application::SetPaused(bool paused) {
 Signal<bool>& Application::FocusChanged() { return S().focusChanged; }
 Signal<bool>& Application::PauseChanged() { return S().pauseChanged; }
 void Application::Quit() { Loop::RequestQuit(); }
+void Application::SetTargetFrameRate(int framesPerSecond) { S().targetFrameRate = framesPerSecond; }
+int Application::TargetFrameRate() { return S().targetFrameRate; }
 
 }  // namespace Platform

@@ -15,6 +15,11 @@ public:
     static Signal<bool>& PauseChanged();
     // Ends the run at the end of the current frame.
     static void Quit();
+    // The frames a second the window loop paces itself to when the display does not; zero or
+    // less (the default, -1) leaves it to the platform: DefaultFrameRate.
+    static constexpr int DefaultFrameRate = 60;
+    static void SetTargetFrameRate(int framesPerSecond);
+    static int TargetFrameRate();
 };
 
 }  // namespace Platform

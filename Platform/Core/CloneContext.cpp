@@ -1,10 +1,8 @@
 #include "Platform/Core/CloneContext.h"
 
-#include <cxxabi.h>
-
-#include <cstdlib>
 #include <typeinfo>
 
+#include "Platform/Core/ExceptionText.h"
 #include "Platform/Core/GameObject.h"
 #include "Platform/Core/Log.h"
 
@@ -12,13 +10,6 @@ namespace Platform::detail {
 namespace {
 thread_local CloneContext* t_current = nullptr;
 
-std::string TypeName(const std::type_info& type) {
-    int status = 0;
-    char* name = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);
-    std::string text = status == 0 && name ? name : type.name();
-    std::free(name);
-    return text;
-}
 }  // namespace
 
 CloneContext::CloneContext() : _previous(t_current) { t_current = this; }
@@ -32,7 +23,8 @@ std::shared_ptr<GameObject> CloneContext::CloneTree(const GameObject& original) 
     for (auto& component : original._components) {
         if (component->_destroyed) continue;
         if (!component->_cloner) {
-            Log::Error(std::string("a component of type ") + TypeName(typeid(*component)) + " on " + original.Path() +
+            const Component& uncopied = *component;
+            Log::Error(std::string("a component of type ") + ReadableTypeName(typeid(uncopied)) + " on " + original.Path() +
                        " cannot be copied; the copy goes without it");
             continue;
         }

@@ -80,11 +80,13 @@ void Input::PostKey(KeyCode key, bool down) {
     // A code from outside (a cast from a platform key number) may lie beyond the table.
     if (key == KeyCode::None || static_cast<int>(key) < 0 || static_cast<int>(key) >= kKeys) return;
     S().keyQueue.push_back({key, down});
+    Loop::RequestFrame();
 }
 
 void Input::PostPointer(PointerSample sample) {
     Attach();
     S().pointerQueue.push_back(sample);
+    Loop::RequestFrame();
 }
 
 namespace {

@@ -1,13 +1,11 @@
 #include "Platform/Core/Log.h"
 
-#include <cxxabi.h>
-
 #include <cstdio>
-#include <cstdlib>
 #include <map>
 #include <mutex>
-#include <typeinfo>
 #include <vector>
+
+#include "Platform/Core/ExceptionText.h"
 
 namespace Platform {
 namespace {
@@ -70,15 +68,7 @@ void Log::Message(std::string_view text) { Write(LogLevel::Message, text); }
 void Log::Warning(std::string_view text) { Write(LogLevel::Warning, text); }
 void Log::Error(std::string_view text) { Write(LogLevel::Error, text); }
 
-void Log::Exception(const std::exception& error) {
-    int status = 0;
-    char* demangled = abi::__cxa_demangle(typeid(error).name(), nullptr, nullptr, &status);
-    std::string line = status == 0 && demangled ? demangled : typeid(error).name();
-    std::free(demangled);
-    line += ": ";
-    line += error.what();
-    Write(LogLevel::Exception, line);
-}
+void Log::Exception(const std::exception& error) { Write(LogLevel::Exception, DescribeWithType(error)); }
 
 void Log::Exception(const std::exception_ptr& error) {
     try {

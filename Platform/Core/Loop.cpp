@@ -1,5 +1,6 @@
 #include "Platform/Core/Loop.h"
 
+#include <algorithm>
 #include <array>
 #include <exception>
 
@@ -15,8 +16,12 @@ constexpr int kPhaseCount = static_cast<int>(FramePhase::EndOfFrame) + 1;
 struct LoopState {
     std::array<Signal<>, kPhaseCount> phases;
     Signal<> onReset;
+    Signal<double&> wakeSources;
+    bool frameRequested = true;
     std::optional<double> fixedDelta;
-    std::optional<double> lastFrameReal;
+    // Clock time when the previous frame began: a frame's delta covers all of the previous
+    // frame, its render and the wait for the display included.
+    std::optional<double> lastFrameStart;
     bool inFrame = false;
     FramePhase phase = FramePhase::Input;
     bool quit = false;
@@ -63,11 +68,12 @@ void AttachMainThreadQueue(LoopState& s) {
 void Frame(double unscaledDelta) {
     auto& s = L();
     AttachMainThreadQueue(s);
+    s.lastFrameStart = Time::Clock().RealSeconds();
+    s.frameRequested = false;
     Time::BeginFrame(unscaledDelta);
     s.inFrame = true;
     for (int p = 0; p < kPhaseCount; ++p) RunPhase(s, static_cast<FramePhase>(p));
     s.inFrame = false;
-    s.lastFrameReal = Time::Clock().RealSeconds();
 }
 
 }  // namespace
@@ -81,9 +87,14 @@ Connection Loop::On(FramePhase phase, std::function<void()> handler) {
 
 void Loop::RunFrame() {
     auto& s = L();
-    double now = Time::Clock().RealSeconds();
-    double delta = s.fixedDelta ? *s.fixedDelta : (s.lastFrameReal ? now - *s.lastFrameReal : 0.0);
-    if (delta < 0) delta = 0;
+    double delta = 0;
+    if (s.fixedDelta) {
+        delta = *s.fixedDelta;
+    } else if (s.lastFrameStart) {
+        // A stall (a debugger, a dragged window, a slow disk) counts as one long frame at
+        // most, so animations do not leap to their end.
+        delta = std::clamp(Time::Clock().RealSeconds() - *s.lastFrameStart, 0.0, kMaximumDelta);
+    }
     Frame(delta);
 }
 
@@ -100,6 +111,22 @@ void Loop::SetFixedDelta(std::optional<double> seconds) { L().fixedDelta = secon
 std::optional<double> Loop::FixedDelta() { return L().fixedDelta; }
 bool Loop::IsInFrame() { return L().inFrame; }
 FramePhase Loop::CurrentPhase() { return L().phase; }
+void Loop::RequestFrame() { L().frameRequested = true; }
+
+Connection Loop::AddWakeSource(std::function<void(double& soonest)> source) {
+    return L().wakeSources.Connect(std::move(source));
+}
+
+std::optional<double> Loop::SecondsUntilFrameNeeded() {
+    auto& s = L();
+    if (s.frameRequested || s.quit || MainThread::PendingCount() > 0) return 0.0;
+    constexpr double kNever = 1e300;
+    double soonest = kNever;
+    s.wakeSources.Emit(soonest);
+    if (soonest >= kNever) return std::nullopt;
+    return std::max(soonest, 0.0);
+}
+
 void Loop::RequestQuit() { L().quit = true; }
 bool Loop::QuitRequested() { return L().quit; }
 
@@ -108,7 +135,8 @@ void Loop::Reset() {
     s.onReset.Emit();
     MainThread::Clear();
     Time::ResetFrames();
-    s.lastFrameReal.reset();
+    s.lastFrameStart.reset();
+    s.frameRequested = true;
     s.quit = false;
 }
 

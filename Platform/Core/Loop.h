@@ -17,7 +17,11 @@ class Loop {
 public:
     static Connection On(FramePhase phase, std::function<void()> handler);
 
-    // One frame; its delta is the fixed delta when set, else the clock's time since the last frame.
+    // The longest delta a frame is given on the clock.
+    static constexpr double kMaximumDelta = 1.0 / 3;
+
+    // One frame; its delta is the fixed delta when set, else the clock's time since the
+    // previous frame began, at most kMaximumDelta.
     static void RunFrame();
     // Tests: moves a ManualClock by `seconds` (when the clock is one) and runs a frame of that delta.
     static void Step(double seconds);
@@ -28,6 +32,15 @@ public:
 
     static bool IsInFrame();
     static FramePhase CurrentPhase();
+
+    // Idle tracking, so a window can sleep while nothing moves. A frame is needed when one was
+    // requested since the last frame began (a changed picture, input), or when a wake source
+    // says so: each lowers `soonest` to the seconds until it next needs a frame (0: the next
+    // one) and leaves it alone when it needs none.
+    static void RequestFrame();
+    static Connection AddWakeSource(std::function<void(double& soonest)> source);
+    // Seconds until some module needs a frame; 0 when one is needed now; none when all is still.
+    static std::optional<double> SecondsUntilFrameNeeded();
 
     static void RequestQuit();
     static bool QuitRequested();

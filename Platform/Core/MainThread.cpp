@@ -1,6 +1,8 @@
 #include "Platform/Core/MainThread.h"
 
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <deque>
 #include <exception>
 #include <mutex>
@@ -15,6 +17,8 @@ struct QueueState {
     std::mutex mutex;
     std::deque<std::function<void()>> actions;
     std::thread::id mainId = std::this_thread::get_id();
+    std::function<void()> wake;
+    std::condition_variable posted;
 };
 
 QueueState& Q() {
@@ -38,8 +42,26 @@ bool MainThread::IsCurrent() {
 
 void MainThread::Post(std::function<void()> action) {
     auto& q = Q();
+    std::function<void()> wake;
+    {
+        std::lock_guard lock(q.mutex);
+        q.actions.push_back(std::move(action));
+        wake = q.wake;
+    }
+    q.posted.notify_all();
+    if (wake) wake();
+}
+
+bool MainThread::WaitForPost(double seconds) {
+    auto& q = Q();
+    std::unique_lock lock(q.mutex);
+    return q.posted.wait_for(lock, std::chrono::duration<double>(seconds), [&] { return !q.actions.empty(); });
+}
+
+void MainThread::SetWakeHandler(std::function<void()> wake) {
+    auto& q = Q();
     std::lock_guard lock(q.mutex);
-    q.actions.push_back(std::move(action));
+    q.wake = std::move(wake);
 }
 
 std::size_t MainThread::Drain() {

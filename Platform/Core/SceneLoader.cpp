@@ -9,6 +9,7 @@
 #include "Platform/Core/GameObject.h"
 #include "Platform/Core/Hierarchy.h"
 #include "Platform/Core/Log.h"
+#include "Platform/Core/Loop.h"
 #include "Platform/Core/SceneRegistry.h"
 
 namespace Platform {
@@ -97,6 +98,8 @@ namespace detail {
 
 void ProcessSceneOperations() {
     auto& pending = L().pending;
+    // A pending operation needs the next frame, whatever happens to it in this one.
+    if (!pending.empty()) Loop::RequestFrame();
     // Operations requested while these run (a completion that loads the next scene) wait for
     // the next frame: a chain of requests can never keep one frame from ending.
     for (std::size_t budget = pending.size(); budget > 0 && !pending.empty(); --budget) {

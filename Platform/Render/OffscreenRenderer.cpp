@@ -34,9 +34,11 @@ OffscreenRenderer::~OffscreenRenderer() {
 }
 
 void OffscreenRenderer::RenderFrame() {
-    _painter->Paint(_clear);
-    SDL_RenderPresent(_renderer);
+    // An unchanged frame keeps the surface's pixels as they are.
+    if (_painter->PaintIfChanged(_clear)) SDL_RenderPresent(_renderer);
 }
+
+void OffscreenRenderer::Invalidate() { _painter->Invalidate(); }
 
 bool OffscreenRenderer::SavePng(const std::string& path) const {
     if (IMG_SavePNG(_surface, path.c_str()) != 0) {

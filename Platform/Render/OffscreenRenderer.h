@@ -31,6 +31,8 @@ public:
     int Height() const { return _height; }
 
     void SetClearColor(Color color) { _clear = color; }
+    // The next frame is drawn even when nothing changed (benchmarks of the drawing itself).
+    void Invalidate();
 
 private:
     int _width;

@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "Platform/Core/Exceptions.h"
+#include "Platform/Core/Overloaded.h"
 #include "Platform/Core/Log.h"
 #include "Platform/Core/Loop.h"
 #include "Platform/Core/Time.h"
@@ -13,13 +14,6 @@ namespace {
 
 // Sums of frame deltas drift by a few ulps; a span that close counts as reached.
 constexpr double kTimeTolerance = 1e-9;
-
-template <typename... F>
-struct Overloaded : F... {
-    using F::operator()...;
-};
-template <typename... F>
-Overloaded(F...) -> Overloaded<F...>;
 
 std::int64_t NextFrameNumber() { return Time::FrameCount() + 1; }
 
@@ -37,6 +31,10 @@ void RoutineScheduler::EnsureAttached() {
     _routinesConnection = Loop::On(FramePhase::Routines, [this] { OnRoutines(); });
     _endOfFrameConnection = Loop::On(FramePhase::EndOfFrame, [this] { OnEndOfFrame(); });
     _resetConnection = Loop::OnReset().Connect([this] { OnReset(); });
+    // A running routine is polled every frame.
+    _wakeConnection = Loop::AddWakeSource([this](double& soonest) {
+        if (!_active.empty() || !_endOfFrame.empty()) soonest = 0;
+    });
 }
 
 std::shared_ptr<RoutineState> RoutineScheduler::Start(Routine routine, const RoutineOwner& owner) {
@@ -126,7 +124,7 @@ void RoutineScheduler::Advance(RoutineState& state) {
 bool RoutineScheduler::BeginWait(RoutineState& state, Routine::Instruction& instruction) {
     state._frame = NextFrameNumber();
     return std::visit(
-        Overloaded{
+        Platform::Overloaded{
             [&](WaitForNextFrame) {
                 state._kind = WaitKind::NextFrame;
                 return true;

@@ -43,6 +43,7 @@ private:
     bool _resetting = false;
     Connection _routinesConnection;
     Connection _endOfFrameConnection;
+    Connection _wakeConnection;
     Connection _resetConnection;
 };
 

@@ -1,13 +1,15 @@
 #include "Platform/Storage/Json.h"
 
+#include "Platform/Core/Exceptions.h"
 #include "Platform/Core/Log.h"
+#include "Platform/Storage/JsonLimits.h"
 
 namespace Platform::Storage {
 
 std::optional<nlohmann::ordered_json> ParseJson(std::string_view text, std::string_view what) {
     try {
-        return nlohmann::ordered_json::parse(text.begin(), text.end());
-    } catch (const nlohmann::json::exception& error) {
+        return ParseLimitedOrderedJson(text);
+    } catch (const FormatException& error) {
         Log::Warning("Could not parse " + std::string(what) + ": " + error.what());
         return std::nullopt;
     }

@@ -11,8 +11,9 @@
 
 namespace Platform::Storage {
 
-// Parses a whole document. A syntax error is logged as a warning naming `what` (a file or
-// asset name, for the reader of the log) and answers none; it never throws.
+// Parses a whole document within JsonLimits. A syntax error or a passed limit is logged as a
+// warning naming `what` (a file or asset name, for the reader of the log) and answers none;
+// it never throws.
 std::optional<nlohmann::ordered_json> ParseJson(std::string_view text, std::string_view what = "JSON text");
 
 // Compact text: no spaces, key order kept, UTF-8 written as is (not escaped). Invalid UTF-8

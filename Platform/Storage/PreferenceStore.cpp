@@ -8,11 +8,16 @@
 
 #include <nlohmann/json.hpp>
 
+#include "Platform/Core/Application.h"
 #include "Platform/Core/Exceptions.h"
 #include "Platform/Core/Log.h"
 #include "Platform/Storage/DataFolder.h"
+#include "Platform/Storage/FileWriter.h"
 #include "Platform/Storage/Files.h"
 #include "Platform/Storage/Json.h"
+#include "Platform/Storage/JsonLimits.h"
+#include "Platform/Storage/SetAside.h"
+#include "Platform/Storage/TemporaryFiles.h"
 
 namespace Platform::Storage {
 namespace {
@@ -28,7 +33,11 @@ struct FormatError {
     std::string reason;
 };
 
-std::int32_t ReadInt(const Json& value) {
+// Read into an unordered document: the store sorts its keys anyway, and an ordered one costs a
+// search of every key per key.
+using LoadedJson = nlohmann::json;
+
+std::int32_t ReadInt(const LoadedJson& value) {
     if (value.is_number_integer() && !value.is_number_unsigned()) {
         const auto number = value.get<std::int64_t>();
         if (number >= std::numeric_limits<std::int32_t>::min() && number <= std::numeric_limits<std::int32_t>::max())
@@ -38,10 +47,10 @@ std::int32_t ReadInt(const Json& value) {
         if (number <= static_cast<std::uint64_t>(std::numeric_limits<std::int32_t>::max()))
             return static_cast<std::int32_t>(number);
     }
-    throw FormatError{"an int entry holds " + value.dump()};
+    throw FormatError{"an int entry holds " + JsonExcerpt(value)};
 }
 
-float ReadFloat(const Json& value) {
+float ReadFloat(const LoadedJson& value) {
     if (value.is_string()) {
         const auto& text = value.get_ref<const std::string&>();
         if (text == "NaN") return std::numeric_limits<float>::quiet_NaN();
@@ -52,7 +61,7 @@ float ReadFloat(const Json& value) {
         if (std::isfinite(number) && std::fabs(number) <= std::numeric_limits<float>::max())
             return static_cast<float>(number);
     }
-    throw FormatError{"a float entry holds " + value.dump()};
+    throw FormatError{"a float entry holds " + JsonExcerpt(value)};
 }
 
 Json WriteFloat(float value) {
@@ -61,34 +70,10 @@ Json WriteFloat(float value) {
     return static_cast<double>(value);  // exact: a double holds every float
 }
 
-// Files are set aside under a name not yet taken, so an earlier bad file is kept too.
-std::optional<std::filesystem::path> SetAside(const std::filesystem::path& file) {
-    std::error_code ec;
-    for (int attempt = 0; attempt < 1000; ++attempt) {
-        auto target = std::filesystem::path(file).concat(".corrupt");
-        if (attempt > 0) target.concat("." + std::to_string(attempt));
-        if (std::filesystem::exists(target, ec)) continue;
-        std::filesystem::rename(file, target, ec);
-        if (ec) return std::nullopt;
-        return target;
-    }
-    return std::nullopt;
-}
-
-void RemoveAbandonedTemporaryFiles(const std::filesystem::path& file) {
-    const auto folder = file.parent_path().empty() ? std::filesystem::path(".") : file.parent_path();
-    const auto prefix = TemporaryFilePrefix(file);
-    std::error_code ec;
-    std::vector<std::filesystem::path> abandoned;
-    for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-        if (it->path().filename().string().rfind(prefix, 0) == 0) abandoned.push_back(it->path());
-    }
-    for (auto& path : abandoned) std::filesystem::remove(path, ec);
-}
-
 struct InstanceState {
     std::mutex mutex;
     std::unique_ptr<PreferenceStore> store;
+    Connection onPause;
 };
 
 InstanceState& Shared() {
@@ -106,6 +91,10 @@ PreferenceStore& PreferenceStore::Instance() {
     std::lock_guard lock(shared.mutex);
     if (!shared.store) {
         shared.store = std::make_unique<PreferenceStore>(std::move(path));
+        // A paused game may be killed without another word: its values go to the disk now.
+        shared.onPause = Application::PauseChanged().Connect([](bool paused) {
+            if (paused) PreferenceStore::Instance().Flush();
+        });
     } else if (shared.store->FilePath() != path) {
         shared.store->Reload(std::move(path));
     }
@@ -120,8 +109,15 @@ void PreferenceStore::ResetInstance() {
 }
 
 PreferenceStore::PreferenceStore(std::filesystem::path filePath) : _filePath(std::move(filePath)) {
+    // A write of this file still on its way must land before the file is read.
+    FileWriter::Instance().Flush();
     std::lock_guard lock(_mutex);
     LoadLocked();
+}
+
+PreferenceStore::~PreferenceStore() {
+    // The writer tells this store how its writes went: none may be left when it goes.
+    FileWriter::Instance().Flush();
 }
 
 std::int32_t PreferenceStore::GetInt(const std::string& key, std::int32_t defaultValue) const {
@@ -192,25 +188,48 @@ std::size_t PreferenceStore::Count() const {
     return _entries.size();
 }
 
-bool PreferenceStore::Save() {
+void PreferenceStore::Save() {
     std::lock_guard lock(_mutex);
-    if (!_dirty) return true;
-    try {
-        WriteFileAtomically(_filePath, SerializeLocked());
-    } catch (const std::exception& error) {
-        Log::Error(std::string("Preferences were not saved: ") + error.what());
-        return false;
+    if (!_dirty) return;
+    if (_fileKept) {
+        Log::Error("Preferences were not saved: '" + _filePath.string() +
+                   "' could not be read nor set aside, and is not overwritten");
+        _lastWriteFailed = true;
+        return;
     }
     _dirty = false;
-    return true;
+    // The text is made on the writer thread, so a burst of saves costs the caller nothing.
+    FileWriter::Instance().Write(
+        _filePath,
+        [this] {
+            std::lock_guard again(_mutex);
+            return SerializeLocked();
+        },
+        [this](bool written) {
+            std::lock_guard again(_mutex);
+            _lastWriteFailed = !written;
+            if (!written) {
+                Log::Error("Preferences were not saved; they stay in memory for the next save");
+                _dirty = true;
+            }
+        });
+}
+
+bool PreferenceStore::Flush() {
+    Save();
+    FileWriter::Instance().Flush();
+    std::lock_guard lock(_mutex);
+    return !_lastWriteFailed;
 }
 
 void PreferenceStore::Reload() {
+    FileWriter::Instance().Flush();
     std::lock_guard lock(_mutex);
     LoadLocked();
 }
 
 void PreferenceStore::Reload(std::filesystem::path filePath) {
+    FileWriter::Instance().Flush();
     std::lock_guard lock(_mutex);
     _filePath = std::move(filePath);
     LoadLocked();
@@ -241,6 +260,7 @@ std::string PreferenceStore::SerializeLocked() const {
 void PreferenceStore::LoadLocked() {
     _entries.clear();
     _dirty = false;
+    _fileKept = false;
     // Left by a save that died before its rename; the file itself still holds the last save.
     RemoveAbandonedTemporaryFiles(_filePath);
 
@@ -248,17 +268,22 @@ void PreferenceStore::LoadLocked() {
     if (!std::filesystem::exists(_filePath, ec)) return;
     auto text = ReadFile(_filePath);
     if (!text) {
+        // A folder, a pipe or a file without permission: the next save must not replace it.
+        auto aside = SetAside(_filePath);
+        _fileKept = !aside;
         Log::Warning("Could not read the preferences file '" + _filePath.string() +
-                     "'; starting with empty preferences");
+                     "'; starting with empty preferences. " +
+                     (aside ? "It is kept as '" + aside->string() + "'."
+                            : std::string("It could not be set aside and will not be overwritten.")));
         return;
     }
 
     std::map<std::string, Value> loaded;
     try {
-        Json document;
+        LoadedJson document;
         try {
-            document = Json::parse(*text);
-        } catch (const nlohmann::json::exception& error) {
+            document = ParseLimitedJson(*text);
+        } catch (const FormatException& error) {
             throw FormatError{error.what()};
         }
         if (!document.is_object()) throw FormatError{"the document is not an object"};
@@ -268,11 +293,12 @@ void PreferenceStore::LoadLocked() {
         auto entries = document.find("entries");
         if (entries == document.end() || !entries->is_object()) throw FormatError{"no entries"};
         for (const auto& [key, entry] : entries->items()) {
-            if (!entry.is_object()) throw FormatError{"entry '" + key + "' is not an object"};
+            const auto name = TextExcerpt(key);
+            if (!entry.is_object()) throw FormatError{"entry '" + name + "' is not an object"};
             auto type = entry.find("type");
             auto value = entry.find("value");
             if (type == entry.end() || !type->is_string() || value == entry.end())
-                throw FormatError{"entry '" + key + "' has no type or value"};
+                throw FormatError{"entry '" + name + "' has no type or value"};
             const auto& typeName = type->get_ref<const std::string&>();
             if (typeName == TypeInt) {
                 loaded[key] = ReadInt(*value);
@@ -281,7 +307,7 @@ void PreferenceStore::LoadLocked() {
             } else if (typeName == TypeString && value->is_string()) {
                 loaded[key] = value->get<std::string>();
             } else {
-                throw FormatError{"entry '" + key + "' has an unknown type or a value of another type"};
+                throw FormatError{"entry '" + name + "' has an unknown type or a value of another type"};
             }
         }
     } catch (const FormatError& error) {

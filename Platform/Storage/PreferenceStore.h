@@ -1,13 +1,16 @@
 #pragma once
 // The engine's key-value preference store: 32-bit integers, floats and texts under text keys.
 // Each key holds one typed value; reading it as another type answers the default, as the
-// engine does. Changes stay in memory until Save(), which writes the whole store to one file
-// atomically (the old file survives a crash mid-write).
+// engine does. Changes stay in memory until Save(), which hands the whole store to the writer
+// thread (FileWriter); it writes it to one file atomically, so a kill at any moment leaves the
+// old file or the new one. The game's store flushes when the application pauses; the
+// executable flushes it when it quits.
 //
 // File format (prefs.json): {"version":1,"entries":{"<key>":{"type":"int|float|string","value":...}}}
 // Floats that JSON cannot hold are written as the texts "NaN", "Infinity" and "-Infinity".
 // A file that does not parse or does not match the format is set aside as prefs.json.corrupt
-// (nothing is lost), a warning is logged and the store starts empty.
+// (nothing is lost), a warning is logged and the store starts empty. So is one that cannot be
+// read (a folder, a pipe, no permission); if it cannot be moved either, it is never written.
 #include <cstdint>
 #include <filesystem>
 #include <map>
@@ -31,6 +34,7 @@ public:
 
     // A store on its own file (tests, tools). Reads the file now.
     explicit PreferenceStore(std::filesystem::path filePath);
+    ~PreferenceStore();
     PreferenceStore(const PreferenceStore&) = delete;
     PreferenceStore& operator=(const PreferenceStore&) = delete;
 
@@ -45,9 +49,12 @@ public:
     void DeleteKey(const std::string& key);
     void DeleteAll();
 
-    // Writes the store to its file when it holds changes. Failure is logged as an error and
-    // answers false; the values stay in memory and the next Save tries again. Thread-safe.
-    bool Save();
+    // Hands the store's changes to the writer thread: the caller never waits for the disk.
+    // A write that fails is logged as an error; its values stay in memory and the next Save
+    // writes them again. Thread-safe.
+    void Save();
+    // Saves and waits until the file is written; false when the write failed.
+    bool Flush();
 
     // Forgets unsaved changes and reads the file again; opens `filePath` when given.
     void Reload();
@@ -66,6 +73,9 @@ private:
     std::filesystem::path _filePath;
     std::map<std::string, Value> _entries;
     bool _dirty = false;
+    bool _lastWriteFailed = false;
+    // The file could not be read nor set aside: it is never overwritten.
+    bool _fileKept = false;
 };
 
 }  // namespace Platform::Storage

@@ -4,7 +4,7 @@
 // extension (a path with its extension is accepted too). Names may contain spaces.
 // Paths are confined to the root: absolute paths, ".." segments, backslashes and anything
 // whose real location (after links) lies outside the root are refused with a warning.
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include <cstdint>
 #include <filesystem>

@@ -222,7 +222,7 @@ TEST_F(AsyncHelpersTests, RunActionSurvivesCompletingAndDroppingItsInstruction) 
     std::shared_ptr<TransitionInstruction> instruction;
     auto label = std::make_shared<std::string>("played");
     std::string seen;
-    instruction = std::make_shared<TransitionInstruction>(false, [&instruction, &seen, label](TransitionInstruction& self) {
+    instruction = std::make_shared<TransitionInstruction>(false, [&seen, label](TransitionInstruction& self) {
         self.Complete();
         seen = *label;
     });

@@ -7,6 +7,8 @@
 #include <map>
 #include <set>
 
+#include <nlohmann/json.hpp>
+
 #include "Platform/Storage/Resources.h"
 #include "Scripts/Features/Game/Data/GameDataGateway.h"
 #include "Scripts/Features/Game/Model/GameModel.h"

@@ -1,6 +1,7 @@
 #include "Tools/LevelTool/LevelCurve.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <fmt/format.h>
 
@@ -28,7 +29,7 @@ void LevelCurve::Print(const std::vector<CurvePoint>& points, std::ostream& out,
             hi = std::max(hi, points[i].Difficulty);
         }
         const double mean = sum / static_cast<double>(end - start);
-        const auto bar = static_cast<std::size_t>(mean / top * 60.0 + 0.5);
+        const auto bar = static_cast<std::size_t>(std::max(0L, std::lround(mean / top * 60.0)));
         out << fmt::format("{:4}-{:<4} {:6.2f} ({:5.2f}..{:5.2f}) {}\n", start, end - 1, mean, lo, hi,
                            std::string(bar, '#'));
     }

@@ -1,6 +1,6 @@
 // Builds the backend's database files from text.
 //   SeedDatabase seed <Seed.sql> <VeskSqlDatabase.bytes>   the seed resource, from its SQL script
-//   SeedDatabase schema <VeskSchema.sql>                     the schema the migrations build
+//   SeedDatabase schema <VeskScheme.sql>                     the schema the migrations build
 #include <sqlite3.h>
 
 #include <unistd.h>
@@ -14,7 +14,7 @@
 #include "Vesk/Vesk.Core.Database/Manager/SqlDatabaseManager.h"
 #include "Vesk/Vesk.Core.Database/Migrations/Migration1.h"
 #include "Vesk/Vesk.Core.Database/Migrations/Migration2.h"
-#include "Vesk/Vesk.Core.Database/Schema/SchemaDump.h"
+#include "Vesk/Vesk.Core.Database/Scheme/SchemeDump.h"
 #include "Vesk/Vesk.Core.Database/SqlDatabase.h"
 
 namespace fs = std::filesystem;
@@ -65,7 +65,7 @@ int WriteSchema(const fs::path& output) {
         std::string text =
             "-- The local database at its current schema version, as the migrations build it.\n"
             "-- Written by Tools/SeedDatabase (SeedDatabase schema); a test keeps it in step.\n";
-        text += SchemaDump::Dump(*database);
+        text += SchemeDump::Dump(*database);
         Platform::Storage::WriteFileAtomically(output, text);
         std::printf("wrote %s\n", output.c_str());
     }

@@ -33,6 +33,11 @@ public:
         Row = 100,
         Done = 101,
     };
+    // Whether the (possibly extended) code says the file is damaged or not a database (26).
+    static bool IsDamage(std::int32_t result) {
+        const auto primary = result & 0xFF;
+        return primary == static_cast<std::int32_t>(Result::Corrupt) || primary == 26;
+    }
     // The code's name, or its decimal number when it has none here.
     static std::string ResultName(std::int32_t result);
 

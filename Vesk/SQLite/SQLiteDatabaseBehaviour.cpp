@@ -5,6 +5,8 @@
 #include "Platform/Core/Exceptions.h"
 #include "Platform/Core/Log.h"
 #include "Platform/Storage/Files.h"
+#include "Platform/Storage/SetAside.h"
+#include "Platform/Storage/TemporaryFiles.h"
 #include "Vesk/SQLite/SQLiteException.h"
 
 namespace Korvashane::Vesk::SQLite {
@@ -13,11 +15,7 @@ namespace {
 // What a copy cut off by a crash left behind; only a whole file was ever renamed into place.
 void RemoveInterruptedCopies(const std::filesystem::path& path) {
     try {
-        const auto prefix = Platform::Storage::TemporaryFilePrefix(path);
-        std::error_code ec;
-        for (const auto& entry : std::filesystem::directory_iterator(path.parent_path(), ec)) {
-            if (entry.path().filename().string().rfind(prefix, 0) == 0) std::filesystem::remove(entry.path(), ec);
-        }
+        Platform::Storage::RemoveAbandonedTemporaryFiles(path);
     } catch (...) {
         // Tidying up is best effort; the database itself is in place.
     }
@@ -49,6 +47,24 @@ void SQLiteDatabaseBehaviour::Initialize() {
     auto connection = std::make_unique<SQLiteConnection>(path.string(), _debugTrace);
     connection->Open();
     _db = std::move(connection);
+}
+
+std::optional<std::filesystem::path> SQLiteDatabaseBehaviour::SetAsideAndRecreate() {
+    Flush();
+    const auto path = DatabasePath();
+    auto aside = Platform::Storage::SetAside(path);
+    if (aside) {
+        // A journal left beside the new copy would be played into it.
+        for (const char* companion : {"-journal", "-wal", "-shm"}) {
+            auto from = std::filesystem::path(path).concat(companion);
+            std::error_code ec;
+            if (!std::filesystem::exists(std::filesystem::symlink_status(from, ec))) continue;
+            std::filesystem::rename(from, std::filesystem::path(*aside).concat(companion), ec);
+            if (ec) std::filesystem::remove(from, ec);
+        }
+    }
+    Initialize();
+    return aside;
 }
 
 void SQLiteDatabaseBehaviour::CreateDatabaseFile(const std::filesystem::path& path) const {

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -32,6 +33,10 @@ public:
     SQLiteDatabaseBehaviour& operator=(const SQLiteDatabaseBehaviour&) = delete;
 
     void Initialize();
+    // Closes the connection, renames the file (and the engine's journal files with it) aside
+    // under a name not yet taken and opens a new copy of the seed; none when the file could
+    // not be renamed (the connection is then open on it again).
+    std::optional<std::filesystem::path> SetAsideAndRecreate();
     bool HasDatabaseConnection() const { return _db != nullptr; }
     std::filesystem::path DatabasePath() const;
 

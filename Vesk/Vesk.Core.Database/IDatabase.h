@@ -11,6 +11,8 @@
 #include <array>
 #include <concepts>
 #include <cstdint>
+#include <filesystem>
+#include <optional>
 #include <span>
 #include <string_view>
 #include <utility>
@@ -39,6 +41,11 @@ public:
     virtual ~IDatabase() = default;
 
     virtual void Prepare() = 0;
+    // Whether the engine calls the prepared file corrupt or not a database at all.
+    virtual bool IsDamaged() { return false; }
+    // Renames the damaged file aside (a name not yet taken) and starts again from the seed;
+    // answers the kept file's name, none when this database cannot be replaced.
+    virtual std::optional<std::filesystem::path> SetAsideAndRecreate() { return std::nullopt; }
     virtual void BeginTransaction() = 0;
     virtual void Rollback() = 0;
     virtual void Commit() = 0;

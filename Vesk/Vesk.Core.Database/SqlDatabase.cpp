@@ -5,6 +5,7 @@
 #include "Platform/Storage/DataFolder.h"
 #include "Platform/Storage/Resources.h"
 #include "Vesk/SQLite/SQLite3.h"
+#include "Vesk/SQLite/SQLiteException.h"
 #include "Vesk/Vesk.Core.Database/ColumnValueMapper.h"
 #include "Vesk/Vesk.Core.Database/DatabaseException.h"
 #include "Vesk/Vesk.Core.Database/DatabaseNotInitializedException.h"
@@ -31,6 +32,25 @@ void SqlDatabase::Prepare() {
     _ready = true;
     Execute("PRAGMA foreign_keys = ON;");
     if (VLog::IsLoggerActive()) LogDatabaseFacts();
+}
+
+bool SqlDatabase::IsDamaged() {
+    // Reading the schema reads the file's header and first pages.
+    try {
+        auto cursor = Connection().Query("SELECT count(*) FROM sqlite_master;");
+        while (cursor.MoveNext()) {
+        }
+        return SQLite::SQLite3::IsDamage(cursor.GetLastResult());
+    } catch (const SQLite::SQLiteException& e) {
+        return SQLite::SQLite3::IsDamage(e.Result());
+    }
+}
+
+std::optional<std::filesystem::path> SqlDatabase::SetAsideAndRecreate() {
+    _ready = false;
+    auto aside = SQLiteDatabaseBehaviour::SetAsideAndRecreate();
+    Prepare();
+    return aside;
 }
 
 void SqlDatabase::LogDatabaseFacts() {

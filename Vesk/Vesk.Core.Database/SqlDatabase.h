@@ -21,6 +21,8 @@ public:
     static std::shared_ptr<SqlDatabase> Load(const std::string& path, bool debugTrace = false);
 
     void Prepare() override;
+    bool IsDamaged() override;
+    std::optional<std::filesystem::path> SetAsideAndRecreate() override;
     bool IsReady() const;
 
     using IDatabase::Execute;

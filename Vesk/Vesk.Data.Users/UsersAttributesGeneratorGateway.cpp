@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <exception>
+#include <optional>
 #include <utility>
 
 #include "Platform/Core/Exceptions.h"
@@ -106,8 +107,17 @@ void UsersAttributesGeneratorGateway::AssertProperties() const {
 Platform::Async::Task<std::vector<std::string>> UsersAttributesGeneratorGateway::LoadWordList(
     std::string path) {
     Core::ResourceLoader<Core::TextAsset> loader;
-    auto asset = co_await loader.Load(path);
-    co_return SplitWordList(asset.Text);
+    std::optional<Core::TextAsset> asset;
+    try {
+        asset = co_await loader.Load(path);
+    } catch (const Core::UnassignedReferenceException&) {
+        asset.reset();
+    }
+    // Said plainly: the loader's own message does not tell which part of sign-in needs it.
+    if (!asset)
+        throw MissingReferenceException("The user attributes asset '" + path +
+                                        "' is missing: a new user cannot be given a name and an avatar");
+    co_return SplitWordList(asset->Text);
 }
 
 const std::string& UsersAttributesGeneratorGateway::Draw(const std::vector<std::string>& entries) {

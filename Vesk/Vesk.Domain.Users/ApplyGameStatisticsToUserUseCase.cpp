@@ -7,23 +7,26 @@
 #include "Platform/Core/Exceptions.h"
 #include "Vesk/Vesk.Core/Logging/VLog.h"
 #include "Vesk/Vesk.Core/Properties/PropertyValueEditor.h"
-#include "Vesk/Vesk.Data.Users/Local/LocalUserGameStatisticsItemAuthenticator.h"
 
 namespace Korvashane::Vesk::Domain::Users {
 
 using Data::Users::Local::LocalUserGameStatisticsItem;
-using Data::Users::Local::LocalUserGameStatisticsItemAuthenticator;
 
 ApplyGameStatisticsToUserUseCase::ApplyGameStatisticsToUserUseCase(
     std::shared_ptr<Data::Games::Local::IGamesPropertiesRepository> gamesPropertiesRepository,
     std::shared_ptr<Data::Users::Local::ILocalUsersGamesStatisticsRepository>
-        localUsersGamesStatisticsRepository)
+        localUsersGamesStatisticsRepository,
+    std::shared_ptr<Data::Users::Local::ILocalUserGameStatisticsItemAuthenticator>
+        localUserGameStatisticsItemAuthenticator)
     : _gamesPropertiesRepository(std::move(gamesPropertiesRepository)),
-      _localUsersGamesStatisticsRepository(std::move(localUsersGamesStatisticsRepository)) {
+      _localUsersGamesStatisticsRepository(std::move(localUsersGamesStatisticsRepository)),
+      _localUserGameStatisticsItemAuthenticator(std::move(localUserGameStatisticsItemAuthenticator)) {
     if (!_gamesPropertiesRepository)
         throw Platform::ArgumentNullException("gamesPropertiesRepository");
     if (!_localUsersGamesStatisticsRepository)
         throw Platform::ArgumentNullException("localUsersGamesStatisticsRepository");
+    if (!_localUserGameStatisticsItemAuthenticator)
+        throw Platform::ArgumentNullException("localUserGameStatisticsItemAuthenticator");
 }
 
 std::int32_t ApplyGameStatisticsToUserUseCase::Execute(const ApplyGameStatisticsToUserUseCaseArgs& args) {
@@ -51,7 +54,7 @@ std::int32_t ApplyGameStatisticsToUserUseCase::Execute(const ApplyGameStatistics
             continue;
         }
         auto value = row->StatisticsItem().GamePropertyValue().PropertyValue();
-        if (!LocalUserGameStatisticsItemAuthenticator::IsAuthentic(*row)) {
+        if (!_localUserGameStatisticsItemAuthenticator->IsAuthentic(*row)) {
             value = Core::Properties::PropertyValue(value.Type());
             Core::VLog::LogWarning(fmt::format("Edit statistics: {0} is not authentic!", row->ToString()));
         }
@@ -59,7 +62,7 @@ std::int32_t ApplyGameStatisticsToUserUseCase::Execute(const ApplyGameStatistics
                                                                      property->UpdateMethod());
         Core::Entities::UserGameStatisticsItem item(
             args.UserId(), args.GameId(), Core::Properties::GamePropertyValue(id, std::move(updated)));
-        auto token = LocalUserGameStatisticsItemAuthenticator::CreateToken(item);
+        auto token = _localUserGameStatisticsItemAuthenticator->CreateToken(item);
         result.emplace_back(std::move(item), std::move(token), true);
     }
     _localUsersGamesStatisticsRepository->UpdateLocalUserGameStatistics(result);

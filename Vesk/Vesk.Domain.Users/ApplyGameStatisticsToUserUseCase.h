@@ -2,6 +2,7 @@
 #include <memory>
 
 #include "Vesk/Vesk.Data.Games/Local/IGamesPropertiesRepository.h"
+#include "Vesk/Vesk.Data.Users/Local/ILocalUserGameStatisticsItemAuthenticator.h"
 #include "Vesk/Vesk.Data.Users/Local/ILocalUsersGamesStatisticsRepository.h"
 #include "Vesk/Vesk.Domain.Users/IApplyGameStatisticsToUserUseCase.h"
 
@@ -14,7 +15,9 @@ public:
     ApplyGameStatisticsToUserUseCase(
         std::shared_ptr<Data::Games::Local::IGamesPropertiesRepository> gamesPropertiesRepository,
         std::shared_ptr<Data::Users::Local::ILocalUsersGamesStatisticsRepository>
-            localUsersGamesStatisticsRepository);
+            localUsersGamesStatisticsRepository,
+        std::shared_ptr<Data::Users::Local::ILocalUserGameStatisticsItemAuthenticator>
+            localUserGameStatisticsItemAuthenticator);
 
     std::int32_t Execute(const ApplyGameStatisticsToUserUseCaseArgs& args) override;
 
@@ -22,6 +25,8 @@ private:
     std::shared_ptr<Data::Games::Local::IGamesPropertiesRepository> _gamesPropertiesRepository;
     std::shared_ptr<Data::Users::Local::ILocalUsersGamesStatisticsRepository>
         _localUsersGamesStatisticsRepository;
+    std::shared_ptr<Data::Users::Local::ILocalUserGameStatisticsItemAuthenticator>
+        _localUserGameStatisticsItemAuthenticator;
 };
 
 }  // namespace Korvashane::Vesk::Domain::Users

@@ -4,19 +4,23 @@
 
 #include "Platform/Core/Exceptions.h"
 #include "Vesk/Vesk.Core/Logging/VLog.h"
-#include "Vesk/Vesk.Data.Users/Local/LocalUserGameStatisticsItemAuthenticator.h"
 
 namespace Korvashane::Vesk::Domain::Users {
 
 DeleteRemoteClientGameProfileUseCase::DeleteRemoteClientGameProfileUseCase(
     std::shared_ptr<Data::Users::Local::ILocalUsersProfilesRepository> localUsersProfilesRepository,
-    std::shared_ptr<Data::Users::Remote::IRemoteUsersProfilesRepository> remoteUsersProfilesRepository)
+    std::shared_ptr<Data::Users::Remote::IRemoteUsersProfilesRepository> remoteUsersProfilesRepository,
+    std::shared_ptr<Data::Users::Local::ILocalUserGameStatisticsItemAuthenticator>
+        localUserGameStatisticsItemAuthenticator)
     : _localUsersProfilesRepository(std::move(localUsersProfilesRepository)),
-      _remoteUsersProfilesRepository(std::move(remoteUsersProfilesRepository)) {
+      _remoteUsersProfilesRepository(std::move(remoteUsersProfilesRepository)),
+      _localUserGameStatisticsItemAuthenticator(std::move(localUserGameStatisticsItemAuthenticator)) {
     if (!_localUsersProfilesRepository)
         throw Platform::ArgumentNullException("localUsersProfilesRepository");
     if (!_remoteUsersProfilesRepository)
         throw Platform::ArgumentNullException("remoteUsersProfilesRepository");
+    if (!_localUserGameStatisticsItemAuthenticator)
+        throw Platform::ArgumentNullException("localUserGameStatisticsItemAuthenticator");
 }
 
 Platform::Async::Task<std::int32_t> DeleteRemoteClientGameProfileUseCase::Execute(
@@ -28,7 +32,7 @@ Platform::Async::Task<std::int32_t> DeleteRemoteClientGameProfileUseCase::Execut
     Data::Users::UserRawData rawData(user.Id(), user.Name(), user.Avatar(), user.Country());
     std::vector<Core::Entities::UserGameStatisticsItem> items;
     for (const auto& row : profile->GameStatistics()) {
-        if (Data::Users::Local::LocalUserGameStatisticsItemAuthenticator::IsAuthentic(row))
+        if (_localUserGameStatisticsItemAuthenticator->IsAuthentic(row))
             items.push_back(row.StatisticsItem());
         else
             Core::VLog::LogWarning(

@@ -4,25 +4,28 @@
 
 #include "Platform/Core/Exceptions.h"
 #include "Vesk/Vesk.Core/Logging/VLog.h"
-#include "Vesk/Vesk.Data.Users/Local/LocalUserGameStatisticsItemAuthenticator.h"
 #include "Vesk/Vesk.Domain.Users/UseCaseFailures.h"
 
 namespace Korvashane::Vesk::Domain::Users {
 
 using Data::Users::Local::LocalUserGameStatisticsItem;
-using Data::Users::Local::LocalUserGameStatisticsItemAuthenticator;
 
 PushUserGameStatisticsUseCase::PushUserGameStatisticsUseCase(
     std::shared_ptr<Data::Users::Local::ILocalUsersGamesStatisticsRepository>
         localUsersGamesStatisticsRepository,
     std::shared_ptr<Data::Users::Remote::IRemoteUsersGamesStatisticsRepository>
-        remoteUsersGamesStatisticsRepository)
+        remoteUsersGamesStatisticsRepository,
+    std::shared_ptr<Data::Users::Local::ILocalUserGameStatisticsItemAuthenticator>
+        localUserGameStatisticsItemAuthenticator)
     : _localUsersGamesStatisticsRepository(std::move(localUsersGamesStatisticsRepository)),
-      _remoteUsersGamesStatisticsRepository(std::move(remoteUsersGamesStatisticsRepository)) {
+      _remoteUsersGamesStatisticsRepository(std::move(remoteUsersGamesStatisticsRepository)),
+      _localUserGameStatisticsItemAuthenticator(std::move(localUserGameStatisticsItemAuthenticator)) {
     if (!_localUsersGamesStatisticsRepository)
         throw Platform::ArgumentNullException("localUsersGamesStatisticsRepository");
     if (!_remoteUsersGamesStatisticsRepository)
         throw Platform::ArgumentNullException("remoteUsersGamesStatisticsRepository");
+    if (!_localUserGameStatisticsItemAuthenticator)
+        throw Platform::ArgumentNullException("localUserGameStatisticsItemAuthenticator");
 }
 
 Platform::Async::Task<std::int32_t> PushUserGameStatisticsUseCase::Execute(const UserIdArgument& args) {
@@ -32,7 +35,7 @@ Platform::Async::Task<std::int32_t> PushUserGameStatisticsUseCase::Execute(const
     try {
         std::vector<Core::Entities::UserGameStatisticsItem> kept;
         for (const auto& row : _localUsersGamesStatisticsRepository->GetLocalUserGameStatistics(userId)) {
-            if (row.IsDirty() && LocalUserGameStatisticsItemAuthenticator::IsAuthentic(row)) {
+            if (row.IsDirty() && _localUserGameStatisticsItemAuthenticator->IsAuthentic(row)) {
                 kept.push_back(row.StatisticsItem());
                 sentRows.push_back(row);
             }

@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 
+#include "Vesk/Vesk.Data.Users/Local/ILocalUserGameStatisticsItemAuthenticator.h"
 #include "Vesk/Vesk.Data.Users/Local/ILocalUsersGamesStatisticsRepository.h"
 #include "Vesk/Vesk.Data.Users/Remote/IRemoteUsersGamesStatisticsRepository.h"
 #include "Vesk/Vesk.Domain.Users/IPushUserGameStatisticsUseCase.h"
@@ -10,10 +11,13 @@ namespace Korvashane::Vesk::Domain::Users {
 // A write that fails marks the rows it sent dirty again, so they go with the next push.
 class PushUserGameStatisticsUseCase final : public IPushUserGameStatisticsUseCase {
 public:
-    PushUserGameStatisticsUseCase(std::shared_ptr<Data::Users::Local::ILocalUsersGamesStatisticsRepository>
-                                      localUsersGamesStatisticsRepository,
-                                  std::shared_ptr<Data::Users::Remote::IRemoteUsersGamesStatisticsRepository>
-                                      remoteUsersGamesStatisticsRepository);
+    PushUserGameStatisticsUseCase(
+        std::shared_ptr<Data::Users::Local::ILocalUsersGamesStatisticsRepository>
+            localUsersGamesStatisticsRepository,
+        std::shared_ptr<Data::Users::Remote::IRemoteUsersGamesStatisticsRepository>
+            remoteUsersGamesStatisticsRepository,
+        std::shared_ptr<Data::Users::Local::ILocalUserGameStatisticsItemAuthenticator>
+            localUserGameStatisticsItemAuthenticator);
 
     Platform::Async::Task<std::int32_t> Execute(const UserIdArgument& args) override;
 
@@ -22,6 +26,8 @@ private:
         _localUsersGamesStatisticsRepository;
     std::shared_ptr<Data::Users::Remote::IRemoteUsersGamesStatisticsRepository>
         _remoteUsersGamesStatisticsRepository;
+    std::shared_ptr<Data::Users::Local::ILocalUserGameStatisticsItemAuthenticator>
+        _localUserGameStatisticsItemAuthenticator;
 };
 
 }  // namespace Korvashane::Vesk::Domain::Users

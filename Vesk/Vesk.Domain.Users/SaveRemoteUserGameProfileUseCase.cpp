@@ -5,7 +5,6 @@
 #include "Platform/Core/Exceptions.h"
 #include "Vesk/Vesk.Core/Entities/EntityHash.h"
 #include "Vesk/Vesk.Core/Logging/VLog.h"
-#include "Vesk/Vesk.Data.Users/Local/LocalUserGameStatisticsItemAuthenticator.h"
 
 namespace Korvashane::Vesk::Domain::Users {
 
@@ -14,13 +13,18 @@ using Data::Users::Local::LocalUserGameStatisticsItem;
 SaveRemoteUserGameProfileUseCase::SaveRemoteUserGameProfileUseCase(
     std::shared_ptr<Data::Users::Local::ILocalUsersRepository> localUsersRepository,
     std::shared_ptr<Data::Users::Local::ILocalUsersGamesStatisticsRepository>
-        localUsersGamesStatisticsRepository)
+        localUsersGamesStatisticsRepository,
+    std::shared_ptr<Data::Users::Local::ILocalUserGameStatisticsItemAuthenticator>
+        localUserGameStatisticsItemAuthenticator)
     : _localUsersRepository(std::move(localUsersRepository)),
-      _localUsersGamesStatisticsRepository(std::move(localUsersGamesStatisticsRepository)) {
+      _localUsersGamesStatisticsRepository(std::move(localUsersGamesStatisticsRepository)),
+      _localUserGameStatisticsItemAuthenticator(std::move(localUserGameStatisticsItemAuthenticator)) {
     if (!_localUsersRepository)
         throw Platform::ArgumentNullException("localUsersRepository");
     if (!_localUsersGamesStatisticsRepository)
         throw Platform::ArgumentNullException("localUsersGamesStatisticsRepository");
+    if (!_localUserGameStatisticsItemAuthenticator)
+        throw Platform::ArgumentNullException("localUserGameStatisticsItemAuthenticator");
 }
 
 std::int32_t SaveRemoteUserGameProfileUseCase::Execute(const SaveRemoteUserGameProfileUseCaseArgs& args) {
@@ -50,9 +54,8 @@ std::int32_t SaveRemoteUserGameProfileUseCase::Execute(const SaveRemoteUserGameP
         const auto& statistic = item.StatisticsItem();
         Core::Entities::UserGameStatisticsItem owned(user.Id(), statistic.GameId(),
                                                      statistic.GamePropertyValue());
-        auto token = args.EncryptWithToken()
-                         ? Data::Users::Local::LocalUserGameStatisticsItemAuthenticator::CreateToken(owned)
-                         : std::string();
+        auto token = args.EncryptWithToken() ? _localUserGameStatisticsItemAuthenticator->CreateToken(owned)
+                                             : std::string();
         LocalUserGameStatisticsItem row(std::move(owned), std::move(token), false);
         if (pending.contains(row))
             continue;

@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 
+#include "Vesk/Vesk.Data.Users/Local/ILocalUserGameStatisticsItemAuthenticator.h"
 #include "Vesk/Vesk.Data.Users/Local/ILocalUsersGamesStatisticsRepository.h"
 #include "Vesk/Vesk.Data.Users/Local/ILocalUsersRepository.h"
 #include "Vesk/Vesk.Domain.Users/ISaveRemoteUserGameProfileUseCase.h"
@@ -15,7 +16,9 @@ public:
     SaveRemoteUserGameProfileUseCase(
         std::shared_ptr<Data::Users::Local::ILocalUsersRepository> localUsersRepository,
         std::shared_ptr<Data::Users::Local::ILocalUsersGamesStatisticsRepository>
-            localUsersGamesStatisticsRepository);
+            localUsersGamesStatisticsRepository,
+        std::shared_ptr<Data::Users::Local::ILocalUserGameStatisticsItemAuthenticator>
+            localUserGameStatisticsItemAuthenticator);
 
     std::int32_t Execute(const SaveRemoteUserGameProfileUseCaseArgs& args) override;
 
@@ -23,6 +26,8 @@ private:
     std::shared_ptr<Data::Users::Local::ILocalUsersRepository> _localUsersRepository;
     std::shared_ptr<Data::Users::Local::ILocalUsersGamesStatisticsRepository>
         _localUsersGamesStatisticsRepository;
+    std::shared_ptr<Data::Users::Local::ILocalUserGameStatisticsItemAuthenticator>
+        _localUserGameStatisticsItemAuthenticator;
 };
 
 }  // namespace Korvashane::Vesk::Domain::Users

@@ -2,13 +2,10 @@
 
 #include <vector>
 
+#include "Platform/Core/ExceptionText.h"
 #include "Platform/Core/Exceptions.h"
 #include "Vesk/Vesk.Core/Identifiers/Identifier.h"
 #include "Vesk/Vesk.Core/Logging/VLog.h"
-#include "Vesk/Vesk.Data.Currencies/Local/LocalCurrencyAuthenticator.h"
-#include "Vesk/Vesk.Data.Users/Local/LocalUserGameStatisticsItemAuthenticator.h"
-#include "Vesk/Vesk.Features.Authorization/ErrorText.h"
-#include "Vesk/Vesk.Features.Authorization/Wallets/LocalWalletAuthenticator.h"
 
 namespace Korvashane::Vesk::Features::Authorization {
 
@@ -23,9 +20,7 @@ using Core::Properties::GamePropertyValue;
 using Core::Properties::PropertyValue;
 using Data::Users::UserRawData;
 using Data::Users::Local::LocalUserGameStatisticsItem;
-using Data::Users::Local::LocalUserGameStatisticsItemAuthenticator;
 using Data::Wallets::Local::LocalWallet;
-using Data::Wallets::Local::LocalWalletAuthenticator;
 using Domain::UserIdArgument;
 using Platform::Async::Task;
 
@@ -34,7 +29,8 @@ AuthorizationService::AuthorizationService(
     std::shared_ptr<Data::Client::IClientGateway> clientGateway,
     std::shared_ptr<Data::Games::Local::IGamesRepository> gamesRepository,
     std::shared_ptr<Data::Games::Local::IGamesPropertiesRepository> gamesPropertiesRepository,
-    std::shared_ptr<Data::Users::Local::ILocalUsersGamesStatisticsRepository> localUsersGamesStatisticsRepository,
+    std::shared_ptr<Data::Users::Local::ILocalUsersGamesStatisticsRepository>
+        localUsersGamesStatisticsRepository,
     std::shared_ptr<Data::Users::Local::ILocalUsersRepository> localUsersRepository,
     std::shared_ptr<Data::Users::Local::ILocalUsersProfilesRepository> localUsersProfilesRepository,
     std::shared_ptr<Data::Users::Remote::IRemoteUsersProfilesRepository> remoteUsersProfilesRepository,
@@ -45,9 +41,14 @@ AuthorizationService::AuthorizationService(
     std::shared_ptr<Data::Google::IGoogleGateway> googleGateway,
     std::shared_ptr<Domain::Users::IPushUserWalletsUseCase> pushUserWalletsUseCase,
     std::shared_ptr<Domain::Users::IGetRemoteUserGameProfileUseCase> getRemoteUserGameProfileUseCase,
-    std::shared_ptr<Domain::Users::IDeleteRemoteClientGameProfileUseCase> deleteRemoteClientGameProfileUseCase,
+    std::shared_ptr<Domain::Users::IDeleteRemoteClientGameProfileUseCase>
+        deleteRemoteClientGameProfileUseCase,
     std::shared_ptr<Domain::Users::IPushUserInfoUseCase> pushUserInfoUseCase,
-    std::shared_ptr<Domain::Users::ISaveRemoteUserGameProfileUseCase> saveRemoteUserGameProfileUseCase)
+    std::shared_ptr<Domain::Users::ISaveRemoteUserGameProfileUseCase> saveRemoteUserGameProfileUseCase,
+    std::shared_ptr<Data::Users::Local::ILocalUserGameStatisticsItemAuthenticator>
+        localUserGameStatisticsItemAuthenticator,
+    std::shared_ptr<Data::Currencies::Local::ILocalCurrencyAuthenticator> localCurrencyAuthenticator,
+    std::shared_ptr<Data::Wallets::Local::ILocalWalletAuthenticator> localWalletAuthenticator)
     : _cloudAuthorizationGateway(std::move(cloudAuthorizationGateway)),
       _clientGateway(std::move(clientGateway)),
       _gamesRepository(std::move(gamesRepository)),
@@ -65,12 +66,17 @@ AuthorizationService::AuthorizationService(
       _getRemoteUserGameProfileUseCase(std::move(getRemoteUserGameProfileUseCase)),
       _deleteRemoteClientGameProfileUseCase(std::move(deleteRemoteClientGameProfileUseCase)),
       _pushUserInfoUseCase(std::move(pushUserInfoUseCase)),
-      _saveRemoteUserGameProfileUseCase(std::move(saveRemoteUserGameProfileUseCase)) {
+      _saveRemoteUserGameProfileUseCase(std::move(saveRemoteUserGameProfileUseCase)),
+      _localUserGameStatisticsItemAuthenticator(std::move(localUserGameStatisticsItemAuthenticator)),
+      _localCurrencyAuthenticator(std::move(localCurrencyAuthenticator)),
+      _localWalletAuthenticator(std::move(localWalletAuthenticator)) {
     if (!_cloudAuthorizationGateway || !_clientGateway || !_gamesRepository || !_gamesPropertiesRepository ||
         !_localUsersGamesStatisticsRepository || !_localUsersRepository || !_localUsersProfilesRepository ||
         !_remoteUsersProfilesRepository || !_usersAttributesGeneratorGateway || !_localCurrenciesRepository ||
         !_localWalletsRepository || !_pushUserWalletsUseCase || !_getRemoteUserGameProfileUseCase ||
-        !_pushUserInfoUseCase || !_saveRemoteUserGameProfileUseCase)
+        !_pushUserInfoUseCase || !_saveRemoteUserGameProfileUseCase ||
+        !_localUserGameStatisticsItemAuthenticator || !_localCurrencyAuthenticator ||
+        !_localWalletAuthenticator)
         throw Platform::ArgumentNullException("collaborator");
 }
 
@@ -125,7 +131,7 @@ void AuthorizationService::CreateUserGameStatisticsLocally(const std::string& us
         for (const auto& property : properties) {
             if (property.UpdateMethod() == GamePropertyUpdateMethod::Ignore) continue;
             UserGameStatisticsItem item(userId, gameId, GamePropertyValue(property.Id(), PropertyValue(property.Type())));
-            auto token = LocalUserGameStatisticsItemAuthenticator::CreateToken(item);
+            auto token = _localUserGameStatisticsItemAuthenticator->CreateToken(item);
             items.emplace_back(std::move(item), std::move(token), true);
         }
     }
@@ -144,7 +150,7 @@ Task<> AuthorizationService::ValidateClient() {
     } catch (...) {
         failure = std::current_exception();
     }
-    if (failure) VLog::LogPublicWarning("Validate client error: " + ErrorText(failure));
+    if (failure) VLog::LogPublicWarning("Validate client error: " + Platform::DescribeWithType(failure));
 }
 
 Task<> AuthorizationService::ValidateClientUser() {
@@ -176,7 +182,7 @@ Task<> AuthorizationService::ValidateClientUser() {
         failure = std::current_exception();
     }
     if (failure) {
-        VLog::LogPublicWarning("Validate client user error: " + ErrorText(failure));
+        VLog::LogPublicWarning("Validate client user error: " + Platform::DescribeWithType(failure));
         VLog::LogError(failure);
     }
 }
@@ -185,9 +191,10 @@ void AuthorizationService::ValidateClientWallets() {
     const auto clientId = _clientGateway->GetUserId();
     std::vector<LocalWallet> replacements;
     for (const auto& localWallet : _localWalletsRepository->GetLocalWallets(clientId)) {
-        if (LocalWalletAuthenticator::IsAuthentic(localWallet)) continue;
+        if (_localWalletAuthenticator->IsAuthentic(localWallet))
+            continue;
         Wallet reset(clientId, localWallet.Wallet().CurrencyId(), 0);
-        auto token = LocalWalletAuthenticator::CreateToken(reset);
+        auto token = _localWalletAuthenticator->CreateToken(reset);
         replacements.emplace_back(std::move(reset), std::move(token), true);
         VLog::LogWarning("Validate client wallets warning: '" + localWallet.ToString() + "' is not authentic!");
     }
@@ -198,12 +205,13 @@ void AuthorizationService::ValidateClientGameStatistics() {
     const auto clientId = _clientGateway->GetUserId();
     std::vector<LocalUserGameStatisticsItem> replacements;
     for (const auto& localItem : _localUsersGamesStatisticsRepository->GetLocalUserGameStatistics(clientId)) {
-        if (LocalUserGameStatisticsItemAuthenticator::IsAuthentic(localItem)) continue;
+        if (_localUserGameStatisticsItemAuthenticator->IsAuthentic(localItem))
+            continue;
         const auto& item = localItem.StatisticsItem();
         const auto& value = item.GamePropertyValue();
         UserGameStatisticsItem reset(item.UserId(), item.GameId(),
                                      GamePropertyValue(value.GamePropertyId(), PropertyValue(value.PropertyValue().Type())));
-        auto token = LocalUserGameStatisticsItemAuthenticator::CreateToken(reset);
+        auto token = _localUserGameStatisticsItemAuthenticator->CreateToken(reset);
         replacements.emplace_back(std::move(reset), std::move(token), true);
         VLog::LogWarning("Validate user game statistics warning: " + localItem.ToString() + " is not authentic!");
     }
@@ -217,13 +225,13 @@ void AuthorizationService::CreateClientWalletsLocally() {
     std::vector<LocalWallet> wallets;
     for (const auto& localCurrency : _localCurrenciesRepository->GetLocalCurrencies()) {
         std::int64_t balance = 0;
-        if (Data::Currencies::Local::LocalCurrencyAuthenticator::IsAuthentic(localCurrency))
+        if (_localCurrencyAuthenticator->IsAuthentic(localCurrency))
             balance = localCurrency.Currency().StartAmount();
         else
             VLog::LogWarning("Create client wallets locally warning: " + localCurrency.Currency().ToString() +
                              " is not authentic!");
         Wallet wallet(clientId, localCurrency.Currency().Id(), balance);
-        auto token = LocalWalletAuthenticator::CreateToken(wallet);
+        auto token = _localWalletAuthenticator->CreateToken(wallet);
         wallets.emplace_back(std::move(wallet), std::move(token), true);
     }
     // An existing wallet keeps its balance and token.
@@ -259,6 +267,14 @@ Task<CloudAuthToken> AuthorizationService::AuthorizeInCloud() {
 Task<> AuthorizationService::SyncClients(CloudAuthToken token) {
     const std::string actualClientId = token.UserId();
     auto profile = co_await _getRemoteUserGameProfileUseCase->Execute(UserIdArgument(actualClientId));
+    if (profile && profile->RemoteUser().User().Id() != actualClientId) {
+        // Saved as it stands, such a document would make a local user of another id (or of
+        // none) while the client never takes the cloud identity. Treated as absent, the
+        // local user takes the cloud id and the document is written afresh.
+        VLog::LogPublicWarning("Sync clients warning: the cloud profile of '" + actualClientId + "' names the user '" +
+                               profile->RemoteUser().User().Id() + "'; it is refused.");
+        profile.reset();
+    }
     const bool registered = profile.has_value();
     if (registered) {
         co_await SaveOrCreateRemoteUser(*profile);
@@ -283,7 +299,7 @@ void AuthorizationService::SaveRemoteUser(const Data::Users::Remote::RemoteUserP
     try {
         _saveRemoteUserGameProfileUseCase->Execute(Domain::Users::SaveRemoteUserGameProfileUseCaseArgs(profile, true));
     } catch (...) {
-        VLog::LogPublicWarning("Save remote user error: " + ErrorText(std::current_exception()));
+        VLog::LogPublicWarning("Save remote user error: " + Platform::DescribeWithType(std::current_exception()));
     }
 }
 
@@ -297,7 +313,7 @@ Task<> AuthorizationService::CreateClientGameProfileRemotely() {
     UserRawData rawData(user.Id(), user.Name(), user.Avatar(), user.Country());
     std::vector<UserGameStatisticsItem> items;
     for (const auto& localItem : profile->GameStatistics()) {
-        if (LocalUserGameStatisticsItemAuthenticator::IsAuthentic(localItem))
+        if (_localUserGameStatisticsItemAuthenticator->IsAuthentic(localItem))
             items.push_back(localItem.StatisticsItem());
         else
             VLog::LogWarning("Create client game profile remotely warning: " + localItem.ToString() +

@@ -9,22 +9,25 @@
 #include "Vesk/Vesk.Data.Authorization/ICloudAuthorizationGateway.h"
 #include "Vesk/Vesk.Data.Client/IClientGateway.h"
 #include "Vesk/Vesk.Data.Currencies/Local/ILocalCurrenciesRepository.h"
+#include "Vesk/Vesk.Data.Currencies/Local/ILocalCurrencyAuthenticator.h"
 #include "Vesk/Vesk.Data.Facebook/IFacebookGateway.h"
 #include "Vesk/Vesk.Data.Games/Local/IGamesPropertiesRepository.h"
 #include "Vesk/Vesk.Data.Games/Local/IGamesRepository.h"
 #include "Vesk/Vesk.Data.Google/IGoogleGateway.h"
 #include "Vesk/Vesk.Data.Users/IUsersAttributesGeneratorGateway.h"
+#include "Vesk/Vesk.Data.Users/Local/ILocalUserGameStatisticsItemAuthenticator.h"
 #include "Vesk/Vesk.Data.Users/Local/ILocalUsersGamesStatisticsRepository.h"
 #include "Vesk/Vesk.Data.Users/Local/ILocalUsersProfilesRepository.h"
 #include "Vesk/Vesk.Data.Users/Local/ILocalUsersRepository.h"
 #include "Vesk/Vesk.Data.Users/Remote/IRemoteUsersProfilesRepository.h"
+#include "Vesk/Vesk.Data.Wallets/Local/ILocalWalletAuthenticator.h"
+#include "Vesk/Vesk.Data.Wallets/Local/ILocalWalletsRepository.h"
 #include "Vesk/Vesk.Domain.Users/IDeleteRemoteClientGameProfileUseCase.h"
 #include "Vesk/Vesk.Domain.Users/IGetRemoteUserGameProfileUseCase.h"
 #include "Vesk/Vesk.Domain.Users/IPushUserInfoUseCase.h"
 #include "Vesk/Vesk.Domain.Users/IPushUserWalletsUseCase.h"
 #include "Vesk/Vesk.Domain.Users/ISaveRemoteUserGameProfileUseCase.h"
 #include "Vesk/Vesk.Features.Authorization/IAuthorizationService.h"
-#include "Vesk/Vesk.Features.Authorization/Wallets/ILocalWalletsRepository.h"
 
 namespace Korvashane::Vesk::Features::Authorization {
 
@@ -36,7 +39,8 @@ public:
         std::shared_ptr<Data::Client::IClientGateway> clientGateway,
         std::shared_ptr<Data::Games::Local::IGamesRepository> gamesRepository,
         std::shared_ptr<Data::Games::Local::IGamesPropertiesRepository> gamesPropertiesRepository,
-        std::shared_ptr<Data::Users::Local::ILocalUsersGamesStatisticsRepository> localUsersGamesStatisticsRepository,
+        std::shared_ptr<Data::Users::Local::ILocalUsersGamesStatisticsRepository>
+            localUsersGamesStatisticsRepository,
         std::shared_ptr<Data::Users::Local::ILocalUsersRepository> localUsersRepository,
         std::shared_ptr<Data::Users::Local::ILocalUsersProfilesRepository> localUsersProfilesRepository,
         std::shared_ptr<Data::Users::Remote::IRemoteUsersProfilesRepository> remoteUsersProfilesRepository,
@@ -47,9 +51,14 @@ public:
         std::shared_ptr<Data::Google::IGoogleGateway> googleGateway,
         std::shared_ptr<Domain::Users::IPushUserWalletsUseCase> pushUserWalletsUseCase,
         std::shared_ptr<Domain::Users::IGetRemoteUserGameProfileUseCase> getRemoteUserGameProfileUseCase,
-        std::shared_ptr<Domain::Users::IDeleteRemoteClientGameProfileUseCase> deleteRemoteClientGameProfileUseCase,
+        std::shared_ptr<Domain::Users::IDeleteRemoteClientGameProfileUseCase>
+            deleteRemoteClientGameProfileUseCase,
         std::shared_ptr<Domain::Users::IPushUserInfoUseCase> pushUserInfoUseCase,
-        std::shared_ptr<Domain::Users::ISaveRemoteUserGameProfileUseCase> saveRemoteUserGameProfileUseCase);
+        std::shared_ptr<Domain::Users::ISaveRemoteUserGameProfileUseCase> saveRemoteUserGameProfileUseCase,
+        std::shared_ptr<Data::Users::Local::ILocalUserGameStatisticsItemAuthenticator>
+            localUserGameStatisticsItemAuthenticator,
+        std::shared_ptr<Data::Currencies::Local::ILocalCurrencyAuthenticator> localCurrencyAuthenticator,
+        std::shared_ptr<Data::Wallets::Local::ILocalWalletAuthenticator> localWalletAuthenticator);
 
     Platform::Async::Task<Core::Entities::User> Authorize() override;
 
@@ -95,6 +104,10 @@ private:
     const std::shared_ptr<Domain::Users::IDeleteRemoteClientGameProfileUseCase> _deleteRemoteClientGameProfileUseCase;
     const std::shared_ptr<Domain::Users::IPushUserInfoUseCase> _pushUserInfoUseCase;
     const std::shared_ptr<Domain::Users::ISaveRemoteUserGameProfileUseCase> _saveRemoteUserGameProfileUseCase;
+    const std::shared_ptr<Data::Users::Local::ILocalUserGameStatisticsItemAuthenticator>
+        _localUserGameStatisticsItemAuthenticator;
+    const std::shared_ptr<Data::Currencies::Local::ILocalCurrencyAuthenticator> _localCurrencyAuthenticator;
+    const std::shared_ptr<Data::Wallets::Local::ILocalWalletAuthenticator> _localWalletAuthenticator;
 };
 
 }  // namespace Korvashane::Vesk::Features::Authorization

@@ -1,8 +1,8 @@
 #include "Vesk/Vesk.Features.Initialization/InitializationService.h"
 
+#include "Platform/Core/ExceptionText.h"
 #include "Platform/Core/Exceptions.h"
 #include "Vesk/Vesk.Core/Logging/VLog.h"
-#include "Vesk/Vesk.Features.Initialization/ErrorText.h"
 
 namespace Korvashane::Vesk::Features::Initialization {
 
@@ -56,7 +56,7 @@ void InitializationService::InitializeDatabase() {
         _databaseManager->Initialize();
         VLog::LogPublicMessage("Database initialized!");
     } catch (...) {
-        VLog::LogPublicWarning("Initialize database error: " + ErrorText(std::current_exception()) + "!");
+        VLog::LogPublicWarning("Initialize database error: " + Platform::DescribeWithType(std::current_exception()) + "!");
     }
 }
 
@@ -77,7 +77,7 @@ Platform::Async::Task<> InitializationService::InitializeGameEnvironment(Configu
     } catch (...) {
         failure = std::current_exception();
     }
-    if (failure) VLog::LogPublicWarning("Game environment initialization error: " + ErrorText(failure) + "!");
+    if (failure) VLog::LogPublicWarning("Game environment initialization error: " + Platform::DescribeWithType(failure) + "!");
 }
 
 Platform::Async::Task<> InitializationService::InitializeCloud() {
@@ -93,7 +93,7 @@ Platform::Async::Task<> InitializationService::InitializeCloud() {
     } catch (...) {
         failure = std::current_exception();
     }
-    if (failure) VLog::LogPublicWarning("Initialize cloud error: " + ErrorText(failure) + "!");
+    if (failure) VLog::LogPublicWarning("Initialize cloud error: " + Platform::DescribeWithType(failure) + "!");
 }
 
 }  // namespace Korvashane::Vesk::Features::Initialization

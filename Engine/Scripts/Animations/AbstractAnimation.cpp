@@ -84,7 +84,7 @@ AbstractAnimation::Callback AbstractAnimation::ChainCallback(Callback existing, 
     };
 }
 
-void AbstractAnimation::InvokeCallback(Callback callback) const {
+void AbstractAnimation::InvokeCallback(const Callback& callback) const {
     if (!callback)
         return;
     try {

@@ -52,7 +52,7 @@ protected:
     // Both callbacks run, the earlier first.
     static Callback ChainCallback(Callback existing, Callback added);
     // Calls a one-shot completion callback; its failure is logged and dropped.
-    void InvokeCallback(Callback callback) const;
+    void InvokeCallback(const Callback& callback) const;
 
 private:
     std::weak_ptr<AnimationsHandler> _routinesHandler;

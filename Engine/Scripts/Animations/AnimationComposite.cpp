@@ -89,7 +89,7 @@ void AnimationComposite::NotifyEnd() {
     }
     auto callback = std::move(_instigatorCallback);
     _instigatorCallback = nullptr;
-    InvokeCallback(std::move(callback));
+    InvokeCallback(callback);
 }
 
 Routines::Routine AnimationComposite::AnimationJob(std::uint64_t play) {

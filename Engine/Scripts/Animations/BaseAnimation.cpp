@@ -95,7 +95,7 @@ void BaseAnimation::NotifyEnd() {
     // Cleared before the call, so the callback may set the next one.
     auto callback = std::move(_instigatorCallback);
     _instigatorCallback = nullptr;
-    InvokeCallback(std::move(callback));
+    InvokeCallback(callback);
 }
 
 Routines::Routine BaseAnimation::AnimationJob(std::uint64_t play) {
@@ -104,7 +104,7 @@ Routines::Routine BaseAnimation::AnimationJob(std::uint64_t play) {
         // Nothing played, so no end event; only a waiter hears that it is over.
         auto callback = std::move(_instigatorCallback);
         _instigatorCallback = nullptr;
-        InvokeCallback(std::move(callback));
+        InvokeCallback(callback);
         co_return;
     }
     SetIsPlaying(true);

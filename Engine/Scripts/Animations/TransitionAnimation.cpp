@@ -34,14 +34,14 @@ void TransitionAnimation::Play(Callback callback) {
     if (auto* active = ActiveAnimation())
         active->Play(std::move(callback));
     else
-        InvokeCallback(std::move(callback));
+        InvokeCallback(callback);
 }
 
 void TransitionAnimation::WithOnCompleteCallback(Callback callback) {
     if (auto* active = ActiveAnimation())
         active->WithOnCompleteCallback(std::move(callback));
     else
-        InvokeCallback(std::move(callback));
+        InvokeCallback(callback);
 }
 
 Platform::Routines::RoutineHandle TransitionAnimation::Begin() {

@@ -30,14 +30,17 @@ Platform::Vector3 UIScreenAnimation::WorldPointOf(UIPosition position) const {
     auto* target = _target.Get();
     Platform::Vector3 world = target->Position();
     if (position != UIPosition::None) {
-        const auto viewport = ViewportPoint(position);
         const auto* camera = RenderCamera();
         // Without a camera, world space is the screen in pixels, as the camera would map it.
-        const auto point =
-            camera ? camera->ViewportToWorldPoint(viewport)
-                   : Platform::Vector3(viewport.x * static_cast<float>(Platform::Screen::Width()),
-                                       viewport.y * static_cast<float>(Platform::Screen::Height()));
-        world = point * 2;
+        const auto toWorld = [camera](Platform::Vector3 viewport) {
+            return camera ? camera->ViewportToWorldPoint(viewport)
+                          : Platform::Vector3(viewport.x * static_cast<float>(Platform::Screen::Width()),
+                                              viewport.y * static_cast<float>(Platform::Screen::Height()));
+        };
+        // An edge position lies twice as far from the screen's centre as the edge itself, so a
+        // screen placed there is wholly outside; the world's origin is the lower-left corner.
+        const auto centre = toWorld({0.5f, 0.5f});
+        world = centre + (toWorld(ViewportPoint(position)) - centre) * 2;
     }
     const auto current = target->Position();
     world.z = current.z;

@@ -11,7 +11,7 @@ Platform::Async::Task<> TaskRunExtentions::Timeout(Platform::Async::Task<> task,
     racers.push_back(task);
     racers.push_back(Platform::Async::Delay(timeSpan.count()));
     auto first = Platform::Async::WhenAny(racers);
-    co_await first;
+    (void)co_await first;
 }
 
 Platform::Async::Task<> TaskRunExtentions::RunWithToken(Platform::Async::Task<> task,

@@ -1,5 +1,7 @@
 #include "Engine/Scripts/Environment/EnvironmentAsset.h"
 
+#include <nlohmann/json.hpp>
+
 #include <fmt/format.h>
 
 #include "Engine/Scripts/Logging/KVLog.h"

@@ -1,5 +1,7 @@
 #include "Engine/Scripts/Localizations/StringsStore.h"
 
+#include <nlohmann/json.hpp>
+
 #include <cstdint>
 #include <limits>
 #include <string>

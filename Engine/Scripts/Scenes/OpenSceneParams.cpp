@@ -1,25 +1,14 @@
 #include "Engine/Scripts/Scenes/OpenSceneParams.h"
 
-#include <cxxabi.h>
-
-#include <cstdlib>
-
 #include "Engine/Scripts/Scenes/SceneController.h"
+#include "Platform/Core/ExceptionText.h"
 
 namespace Korvashane::Engine::Scenes {
 
 namespace detail {
 
-std::string ReadableTypeName(const std::type_info& type) {
-    int status = 0;
-    char* demangled = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);
-    std::string name = status == 0 && demangled ? demangled : type.name();
-    std::free(demangled);
-    return name;
-}
-
 void ThrowNoSceneAttributes(const std::type_info& type) {
-    throw Platform::InvalidOperationException("Type [" + ReadableTypeName(type) + "] has no SceneAttributes");
+    throw Platform::InvalidOperationException("Type [" + Platform::ReadableTypeName(type) + "] has no SceneAttributes");
 }
 
 std::weak_ptr<SceneController> WeakOf(SceneController* controller) {

@@ -2,6 +2,8 @@
 
 #include <exception>
 
+#include <nlohmann/json.hpp>
+
 #include "Engine/Scripts/Extentions/CollectionsExtentions.h"
 #include "Platform/Audio/AudioPlayer.h"
 #include "Platform/Core/Exceptions.h"
@@ -28,7 +30,8 @@ void PlayClip(const std::string& path) {
 std::shared_ptr<AudioService> AudioService::Create() {
     auto json = Platform::Storage::Resources::LoadJson(ResourceName);
     if (!json || !json->is_object())
-        throw Platform::Exception();
+        throw Platform::Exception(std::string("The audio settings resource '") + ResourceName +
+                                  "' is missing or not a JSON object");
     auto text = [&](const char* key) {
         auto it = json->find(key);
         return it != json->end() && it->is_string() ? it->get<std::string>() : std::string();

@@ -227,7 +227,7 @@ TEST_F(ComponentAnimationsTests, ScreenSlideReusesItsFirstStart) {
     animation->GetTransform().SetPosition({50, 100, 0});
     animation->Play();
     const auto start = animation->WorldStartPosition();
-    EXPECT_FLOAT_EQ(start.y, 1600.0f);
+    EXPECT_FLOAT_EQ(start.y, 1200.0f);
     EXPECT_FLOAT_EQ(start.x, 50.0f);
     Frames(8, Dt);
     EXPECT_FLOAT_EQ(animation->GetTransform().Position().y, 100.0f);
@@ -236,6 +236,46 @@ TEST_F(ComponentAnimationsTests, ScreenSlideReusesItsFirstStart) {
     EXPECT_EQ(animation->WorldStartPosition(), start);
     EXPECT_FLOAT_EQ(animation->WorldEndPosition().y, 300.0f);
     Frames(8, Dt);
+}
+
+TEST_F(ComponentAnimationsTests, ScreenSlidePositionsLieTwiceAsFarFromTheCentreAsTheEdgesAndKeepTheLockedAxis) {
+    Platform::Screen::SetSize(400, 800);
+    struct Case {
+        UIPosition position;
+        UILockPosition lock;
+        Platform::Vector3 world;
+    };
+    const Platform::Vector3 own{50, 100, 7};
+    const Case cases[] = {
+        {UIPosition::Center, UILockPosition::None, {200, 400, 7}},
+        {UIPosition::Top, UILockPosition::None, {200, 1200, 7}},
+        {UIPosition::Bottom, UILockPosition::None, {200, -400, 7}},
+        {UIPosition::Left, UILockPosition::None, {-200, 400, 7}},
+        {UIPosition::Right, UILockPosition::None, {600, 400, 7}},
+        {UIPosition::None, UILockPosition::None, own},
+        {UIPosition::Left, UILockPosition::PosY, {-200, 100, 7}},
+        {UIPosition::Bottom, UILockPosition::PosX, {50, -400, 7}},
+        {UIPosition::Center, UILockPosition::PosX, {50, 400, 7}},
+        {UIPosition::Center, UILockPosition::PosY, {200, 100, 7}},
+    };
+    for (const auto& c : cases) {
+        auto animation = Make<UIScreenAnimation>(0.2f);
+        animation->SetTarget({&animation->GetTransform()});
+        animation->GetTransform().SetPosition(own);
+        animation->SetStartPosition(UIPosition::None);
+        animation->SetEndPosition(c.position);
+        animation->SetLockPosition(c.lock);
+        animation->Play();
+        const auto end = animation->WorldEndPosition();
+        const auto at = std::to_string(static_cast<int>(c.position)) + "/" + std::to_string(static_cast<int>(c.lock));
+        EXPECT_FLOAT_EQ(end.x, c.world.x) << at;
+        EXPECT_FLOAT_EQ(end.y, c.world.y) << at;
+        EXPECT_FLOAT_EQ(end.z, c.world.z) << at;
+        EXPECT_EQ(animation->WorldStartPosition(), own) << at;
+        Frames(4, Dt);
+        EXPECT_FLOAT_EQ(animation->GetTransform().Position().x, c.world.x) << at << " arrives";
+        EXPECT_FLOAT_EQ(animation->GetTransform().Position().y, c.world.y) << at << " arrives";
+    }
 }
 
 class AnimationCompositesTests : public ComponentAnimationsTests {

@@ -365,6 +365,7 @@ TEST_P(SceneManagerFailedOpenTests, AFailedOpenLeavesTheHierarchyUsableAndAnswer
     EXPECT_EQ(Manager().GetHierarchyTree().size(), 1u);
     EXPECT_FALSE(Platform::SceneLoader::GetSceneByName(GetParam().scene).IsValid());
     EXPECT_TRUE(screen->gotDialogResult) << "a parent waiting for the dialog hears that it is over";
+    EXPECT_EQ(screen->lastDialog, nullptr) << "with no dialog to read a result from";
     EXPECT_EQ(screen->lastChildren, Strings{});
 
     auto dialog = OpenDialog<DialogScene>(screen.get());

@@ -150,6 +150,30 @@ TEST_F(BoardFixture, ARebuildDuringAPourCutsItOffWithoutACompletion) {
     EXPECT_EQ(View(1)->GetState(), BottleViewState::None);
 }
 
+// The source turns towards the target: counter-clockwise (a positive angle) when the target
+// stands to its left, clockwise when to its right.
+TEST_F(BoardFixture, TheSourceTiltsTowardsTheTargetOnEitherSide) {
+    struct Case {
+        const char* name;
+        bool sourceLeft;
+        float sign;
+    };
+    for (const auto& c : {Case{"source left of the target", true, -1}, Case{"source right of the target", false, 1}}) {
+        SimplePour pour;
+        ShowBottles(c.sourceLeft ? std::vector<Bottle>{pour.from, pour.to} : std::vector<Bottle>{pour.to, pour.from});
+        ASSERT_EQ(View(1)->GetTransform().Position().x < View(2)->GetTransform().Position().x, c.sourceLeft) << c.name;
+        board->PourWater(pour.Result());
+        float peak = 0;
+        for (int i = 0; i < 300 && board->IsPlayingPourWaterAnimation(); ++i) {
+            Frame();
+            const float z = Platform::Mathf::Repeat360(View(1)->BottleRotation().EulerAngles().z + 180) - 180;
+            if (std::fabs(z) > std::fabs(peak)) peak = z;
+        }
+        EXPECT_GT(peak * c.sign, 45) << c.name << ": peak " << peak;
+        Frames(60);
+    }
+}
+
 struct ConfettiCase {
     const char* name;
     Bottle from, to, fromAfter, toAfter;
@@ -165,6 +189,8 @@ TEST_F(BoardFixture, ConfettiCelebratesOnlyABottleThisPourCompleted) {
          MakeBottle(2, {{1, 4}}), 20, 10, 4, false},
         {"reduced capacity", MakeBottle(1, {{1, 1}}), MakeBottle(2, {}, 1, 4), MakeBottle(1, {}),
          MakeBottle(2, {{1, 1}}, 1, 4), 20, 10, 1, false},
+        {"full but of two colours", MakeBottle(1, {{1, 1}}), MakeBottle(2, {{2, 1}, {1, 2}}), MakeBottle(1, {}),
+         MakeBottle(2, {{2, 1}, {1, 3}}), 21, 10, 1, false},
     };
     for (const auto& c : cases) {
         ShowBottles({c.from, c.to});

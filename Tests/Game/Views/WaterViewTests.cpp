@@ -1,4 +1,6 @@
 #include "Scripts/Features/Game/Views/WaterColorPalette.h"
+
+#include <nlohmann/json.hpp>
 #include "Scripts/Features/Game/Views/WaterViewPool.h"
 #include "Tests/Game/Views/BoardFixture.h"
 #include "Tests/Support/LogCapture.h"

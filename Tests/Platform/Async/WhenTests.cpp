@@ -83,7 +83,7 @@ TEST_F(WhenTest, WhenAnyPrefersTheFirstAlreadyCompletedTaskInTheList) {
     auto any = WhenAny(std::vector<Task<>>{pending.Task(), first, second});
     ASSERT_TRUE(any.IsCompleted());
     EXPECT_TRUE(any.Result() == first);
-    EXPECT_THROW(WhenAny(std::vector<Task<>>{}), ArgumentException);
+    EXPECT_THROW((void)WhenAny(std::vector<Task<>>{}), ArgumentException);
 }
 
 TEST_F(WhenTest, AwaitingWhenAnyGoesOnWithTheWinner) {

@@ -2,7 +2,7 @@
 
 #include "Platform/Cloud/CloudException.h"
 #include "Platform/Cloud/Fields.h"
-#include "Platform/Cloud/SqliteServerStorage.h"
+#include "Platform/Cloud/SQLiteServerStorage.h"
 #include "Platform/Cloud/ValueJson.h"
 #include "Platform/Core/Time.h"
 #include "Tests/Platform/Cloud/CloudTestFixture.h"
@@ -95,7 +95,7 @@ TEST_F(CloudDocumentTests, ABatchThatIsRefusedWritesNothing) {
 }
 
 TEST_F(CloudDocumentTests, AStorageTransactionThatFailsMidwayKeepsNothing) {
-    SqliteServerStorage storage(temp / "direct.sqlite");
+    SQLiteServerStorage storage(temp / "direct.sqlite");
     EXPECT_THROW(storage.Transact([](IStorageTransaction& t) {
         t.Put({"c/a", {{"x", 1}}, Timestamp()});
         EXPECT_TRUE(t.Get("c/a").has_value());

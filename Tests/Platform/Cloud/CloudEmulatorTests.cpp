@@ -2,8 +2,12 @@
 
 #include <sqlite3.h>
 
+#include <chrono>
 #include <cstdlib>
+#include <optional>
+#include <thread>
 
+#include "Platform/CloudOperator/ServerOperator.h"
 #include "Platform/Storage/DataFolder.h"
 #include "Platform/Storage/Files.h"
 #include "Tests/Platform/Cloud/CloudTestFixture.h"
@@ -105,6 +109,45 @@ TEST_F(CloudEmulatorTests, AHeldOperationStaysPendingWhileTimePassesUntilRelease
     EXPECT_EQ(app->PendingOperations(), 0u);
 }
 
+TEST_F(CloudEmulatorTests, ASilentServerNeverAnswersWhileTheClientStillAnswersWhatItKnowsItself) {
+    auto uid = SignIn();
+    app->SetServerSilent(true);
+    std::optional doc = app->Documents().Document("vesk_users/" + uid);
+    auto write = doc->Set({{"a", 1}});
+    auto signIn = app->Auth().SignInAnonymously();
+    EXPECT_EQ(Run(app->CheckAndFixDependencies()), DependencyStatus::Available);
+    Platform::Network::Reachability::SetReachable(false);
+    EXPECT_EQ(FailureOf(doc->Get()), CloudErrorCode::Unavailable);
+    Platform::Network::Reachability::SetReachable(true);
+    app->InjectFailure(CloudOperation::GetDocument, CloudErrorCode::Internal);
+    EXPECT_EQ(FailureOf(doc->Get()), CloudErrorCode::Internal);
+
+    app->HoldOperations();
+    app->ReleaseOperations();
+    app->SetServerSilent(false);
+    Frames(600, 1.0 / 60);  // ten seconds of frames
+    EXPECT_FALSE(write.IsCompleted());
+    EXPECT_FALSE(signIn.IsCompleted());
+    EXPECT_EQ(app->PendingOperations(), 2u);
+    EXPECT_FALSE(Run(doc->Get()).Exists()) << "the server answers again, and the silent write never arrived";
+
+    doc.reset();  // it holds the app too
+    app.reset();
+    EXPECT_TRUE(write.IsCanceled());
+    EXPECT_TRUE(signIn.IsCanceled());
+}
+
+TEST_F(CloudEmulatorTests, TheEmulatorGoesAwayWithoutWaitingOutTheLatencyOfARequest) {
+    auto uid = SignIn();
+    app->SetLatency(3600);
+    auto write = app->Documents().Document("vesk_users/" + uid).Set({{"a", 1}});
+    // Time for the worker to take the request and start waiting.
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    app.reset();
+    EXPECT_TRUE(write.IsCanceled());
+    EXPECT_FALSE(Run(Device("deviceA")->Documents().Document("vesk_users/" + uid).Get()).Exists());
+}
+
 TEST_F(CloudEmulatorTests, InjectedFailuresHitOnlyTheirKindOfRequestAndOnlyAsOftenAsAsked) {
     auto uid = SignIn();
     app->InjectFailure(CloudOperation::SetDocument, CloudErrorCode::Internal, 2);
@@ -135,7 +178,7 @@ TEST_F(CloudEmulatorTests, TwoInstallationsSharingOneServerFileSeeEachOthersWrit
 
     // One player on two devices.
     auto thirdDevice = Device("deviceC");
-    Run(thirdDevice->Auth().SignInWithExistingAccount(player1));
+    Run(thirdDevice->Auth().SignInWithExistingAccount(ServerOperator(app->Server()).IssueCredential(player1)));
     Run(app->Documents().Document("vesk_users/" + player1 + "/wallets/coins").Set({{"balance", std::int64_t{42}}}));
     auto seen = Run(thirdDevice->Documents().Document("vesk_users/" + player1 + "/wallets/coins").Get());
     EXPECT_EQ(seen.GetField("balance")->AsInt64(), 42);

@@ -50,7 +50,7 @@ TEST_F(PreferenceStoreTest, EveryTypeSurvivesTheRoundTripThroughTheFile) {
         store.SetString("text", utf8);
         store.SetString("empty", "");
         store.SetString("key with spaces / and \xC3\xBC", "v");
-        ASSERT_TRUE(store.Save());
+        ASSERT_TRUE(store.Flush());
     }
     PreferenceStore reread(File());
     EXPECT_EQ(reread.Count(), 12u);
@@ -92,7 +92,7 @@ TEST_F(PreferenceStoreTest, ChangesReachTheFileOnlyOnSave) {
     store.SetInt("kept", 1);
     store.SetInt("deleted", 2);
     store.SetInt("other", 3);
-    ASSERT_TRUE(store.Save());
+    ASSERT_TRUE(store.Flush());
 
     store.SetInt("unsaved", 4);
     store.DeleteKey("deleted");
@@ -100,14 +100,14 @@ TEST_F(PreferenceStoreTest, ChangesReachTheFileOnlyOnSave) {
     EXPECT_FALSE(PreferenceStore(File()).HasKey("unsaved"));
     EXPECT_TRUE(PreferenceStore(File()).HasKey("deleted"));
 
-    ASSERT_TRUE(store.Save());
+    ASSERT_TRUE(store.Flush());
     PreferenceStore afterDelete(File());
     EXPECT_TRUE(afterDelete.HasKey("unsaved"));
     EXPECT_FALSE(afterDelete.HasKey("deleted"));
 
     store.DeleteAll();
     EXPECT_EQ(store.Count(), 0u);
-    ASSERT_TRUE(store.Save());
+    ASSERT_TRUE(store.Flush());
     EXPECT_EQ(PreferenceStore(File()).Count(), 0u);
 
     store.SetInt("dropped", 5);
@@ -119,7 +119,7 @@ TEST_F(PreferenceStoreTest, ACrashBetweenWriteAndRenameKeepsTheLastSave) {
     {
         PreferenceStore store(File());
         store.SetInt("coins", 100);
-        ASSERT_TRUE(store.Save());
+        ASSERT_TRUE(store.Flush());
     }
     // What a save that died before its rename leaves: a half-written temporary file beside
     // the intact old one.
@@ -136,7 +136,7 @@ TEST_F(PreferenceStoreTest, ACrashBetweenWriteAndRenameKeepsTheLastSave) {
     EXPECT_FALSE(fs::exists(orphan));
 
     store.SetInt("coins", 150);
-    ASSERT_TRUE(store.Save());
+    ASSERT_TRUE(store.Flush());
     EXPECT_EQ(FolderNames(), std::vector<std::string>{"prefs.json"});
     EXPECT_EQ(PreferenceStore(File()).GetInt("coins"), 150);
 }
@@ -147,7 +147,7 @@ TEST_F(PreferenceStoreTest, ACorruptFileIsSetAsideAndTheStoreStartsEmpty) {
         PreferenceStore store(File());
         store.SetInt("level", 12);
         store.SetString("name", "player");
-        ASSERT_TRUE(store.Save());
+        ASSERT_TRUE(store.Flush());
         valid = *Platform::Storage::ReadFile(File());
     }
     const std::vector<std::pair<std::string, std::string>> cases{
@@ -176,7 +176,7 @@ TEST_F(PreferenceStoreTest, ACorruptFileIsSetAsideAndTheStoreStartsEmpty) {
         EXPECT_EQ(Platform::Storage::ReadFile(folder / "prefs.json.corrupt"), content);
 
         store.SetInt("fresh", 1);
-        ASSERT_TRUE(store.Save());
+        ASSERT_TRUE(store.Flush());
         EXPECT_EQ(PreferenceStore(file).GetInt("fresh"), 1);
         EXPECT_EQ(Platform::Storage::ReadFile(folder / "prefs.json.corrupt"), content);
     }
@@ -199,12 +199,12 @@ TEST_F(PreferenceStoreTest, AFailedSaveIsLoggedAndKeepsTheValuesForTheNextTry) {
     store.SetInt("coins", 5);
 
     TestSupport::LogCapture log;
-    EXPECT_FALSE(store.Save());
+    EXPECT_FALSE(store.Flush());
     EXPECT_TRUE(log.Contains(LogLevel::Error, "Preferences were not saved"));
     EXPECT_EQ(store.GetInt("coins"), 5);
 
     fs::remove(dir / "blocked");
-    EXPECT_TRUE(store.Save());
+    EXPECT_TRUE(store.Flush());
     EXPECT_EQ(PreferenceStore(dir / "blocked" / "prefs.json").GetInt("coins"), 5);
 }
 
@@ -213,7 +213,7 @@ TEST_F(PreferenceStoreTest, TheGameStoreFollowsTheDataFolder) {
     Platform::Storage::DataFolder::SetPath(dir.Path());
     auto& store = PreferenceStore::Instance();
     store.SetString("where", "first");
-    ASSERT_TRUE(store.Save());
+    ASSERT_TRUE(store.Flush());
     EXPECT_EQ(store.FilePath(), File());
 
     Platform::Storage::DataFolder::SetPath(other.Path());
@@ -228,7 +228,7 @@ TEST_F(PreferenceStoreTest, TheGameStoreFollowsTheDataFolder) {
     // Edited behind the store's back, then reset: the file's content is read again.
     PreferenceStore editor(File());
     editor.SetString("where", "edited");
-    ASSERT_TRUE(editor.Save());
+    ASSERT_TRUE(editor.Flush());
     PreferenceStore::ResetInstance();
     EXPECT_EQ(PreferenceStore::Instance().GetString("where"), "edited");
 

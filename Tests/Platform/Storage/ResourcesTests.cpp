@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "Platform/Storage/Files.h"
 #include "Platform/Storage/Resources.h"
 #include "Tests/Support/LogCapture.h"

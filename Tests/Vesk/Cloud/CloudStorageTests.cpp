@@ -4,6 +4,7 @@
 
 #include "Platform/Cloud/CloudException.h"
 #include "Platform/Cloud/DocumentDatabase.h"
+#include "Platform/CloudOperator/ServerOperator.h"
 #include "Tests/Support/LogCapture.h"
 #include "Tests/Vesk/Cloud/VeskCloudFixture.h"
 #include "Vesk/Vesk.Core.Cloud/CloudNotInitializedException.h"
@@ -227,7 +228,7 @@ TEST_F(CloudStorageTests, TwoInstallationsOfOnePlayerSeeEachOthersWrites) {
 
     UseDevice("deviceB");
     EXPECT_TRUE(Run(manager->Initialize()));
-    Run(app->Auth().SignInWithExistingAccount(uid));
+    Run(app->Auth().SignInWithExistingAccount(Platform::Cloud::ServerOperator(app->Server()).IssueCredential(uid)));
     EXPECT_EQ(Run(authorization->Authorize()).UserId(), uid);
     auto wallet = Read(UsersWalletsScheme::GetCollectionPath(uid), "coins");
     ASSERT_TRUE(wallet);

@@ -57,7 +57,7 @@ TEST_F(CurrenciesTest, ReadsEveryRowWithItsToken) {
     EXPECT_EQ(currencies[0].Token(), Identifier::CreateToken(LocalCurrencyTokenSource("coins", 100)));
     EXPECT_EQ(currencies[1].Currency(), Currency("gems", 0));
     for (const auto& currency : currencies)
-        EXPECT_TRUE(LocalCurrencyAuthenticator::IsAuthentic(currency));
+        EXPECT_TRUE(LocalCurrencyAuthenticator().IsAuthentic(currency));
     EXPECT_EQ(currencies[0].ToString().find(currencies[0].Token()), std::string::npos);
 }
 
@@ -66,9 +66,9 @@ TEST_F(CurrenciesTest, AStartAmountChangedInTheFileIsNotAuthentic) {
     database->Execute("UPDATE CURRENCIES SET START_AMOUNT = 1000000 WHERE ID = 'coins';");
     LocalCurrenciesDataModule module(databaseCoreModule);
     auto currency = module.GetLocalCurrenciesRepositoryProvider()->Provide()->GetLocalCurrencies().at(0);
-    EXPECT_FALSE(LocalCurrencyAuthenticator::IsAuthentic(currency));
-    EXPECT_TRUE(LocalCurrencyAuthenticator::IsAuthentic("coins", 100, currency.Token()));
-    EXPECT_FALSE(LocalCurrencyAuthenticator::IsAuthentic(Currency("coins", 100), ""));
+    EXPECT_FALSE(LocalCurrencyAuthenticator().IsAuthentic(currency));
+    EXPECT_TRUE(LocalCurrencyAuthenticator().IsAuthentic("coins", 100, currency.Token()));
+    EXPECT_FALSE(LocalCurrencyAuthenticator().IsAuthentic(Currency("coins", 100), ""));
 }
 
 TEST_F(CurrenciesTest, ACurrencyCopiedFromAnotherDeviceIsNotAuthentic) {
@@ -76,7 +76,7 @@ TEST_F(CurrenciesTest, ACurrencyCopiedFromAnotherDeviceIsNotAuthentic) {
     Platform::Device::DeviceInfo::SetUniqueIdentifierForTests("00000000000000000000000000000000");
     LocalCurrenciesDataModule module(databaseCoreModule);
     auto currency = module.GetLocalCurrenciesRepositoryProvider()->Provide()->GetLocalCurrencies().at(0);
-    EXPECT_FALSE(LocalCurrencyAuthenticator::IsAuthentic(currency));
+    EXPECT_FALSE(LocalCurrencyAuthenticator().IsAuthentic(currency));
 }
 
 TEST_F(GamesTest, ReadsGamesAndTheirPropertiesInTableOrder) {

@@ -172,20 +172,17 @@ TEST_F(DatabaseManager, ModuleCreatesOneDatabaseAndOneManagerOnFirstRequest) {
               DatabaseCoreModule::ActualDatabaseVersion);
 }
 
-TEST_F(DatabaseManager, DamagedDatabaseFileFailsClearlyAndIsLeftAsItWas) {
+TEST_F(DatabaseManager, DamagedDatabaseFileIsKeptAsideAndANewOneIsMadeFromTheSeed) {
     const std::string damaged(8192, 'x');
     Platform::Storage::WriteFileAtomically(folder.Path() / "VeskSqlDatabase.bytes", damaged);
     Start();
-    try {
-        manager->Initialize();
-        FAIL();
-    } catch (const Korvashane::Vesk::SQLite::SQLiteException& e) {
-        EXPECT_NE(std::string(e.what()).find("file is not a database"), std::string::npos) << e.what();
-    }
-    EXPECT_FALSE(manager->IsInitialized());
+    manager->Initialize();
+    EXPECT_TRUE(manager->IsInitialized());
+    EXPECT_EQ(MetaRows(), std::vector<int>{2});
+    EXPECT_TRUE(log.Contains(Platform::LogLevel::Warning, "the database is damaged"));
     database->Flush();
-    // The player's file is never replaced by the seed: what it holds stays for recovery.
-    EXPECT_EQ(Platform::Storage::ReadFile(folder.Path() / "VeskSqlDatabase.bytes"), damaged);
+    // The player's file is not lost: what it holds stays beside the new one for recovery.
+    EXPECT_EQ(Platform::Storage::ReadFile(folder.Path() / "VeskSqlDatabase.bytes.corrupt"), damaged);
 }
 
 TEST_F(DatabaseManager, FrameworkFirstStartBuildsTheWholeSchemaFromTheEmptySeed) {

@@ -11,7 +11,7 @@
 #include "Vesk/Vesk.Core.Database/Manager/SqlDatabaseManager.h"
 #include "Vesk/Vesk.Core.Database/Migrations/Migration1.h"
 #include "Vesk/Vesk.Core.Database/Migrations/Migration2.h"
-#include "Vesk/Vesk.Core.Database/Schema/SchemaDump.h"
+#include "Vesk/Vesk.Core.Database/Scheme/SchemeDump.h"
 #include "Vesk/Vesk.Core.Database/Scheme/ClientScheme.h"
 #include "Vesk/Vesk.Core.Database/Scheme/DailyChallengesUsersMonthsRewards.h"
 #include "Vesk/Vesk.Core.Database/Scheme/SharedPreferencesScheme.h"
@@ -284,18 +284,18 @@ TEST_F(Schema, StatisticsNeedAKnownPropertyOfASeededTypeAndMethod) {
 
 TEST_F(Schema, RunningTheMigrationsAgainChangesNothing) {
     AddUserEverywhere("u");
-    auto before = SchemaDump::Dump(*database);
+    auto before = SchemeDump::Dump(*database);
     Migration1().Migrate(*database);
     Migration2().Migrate(*database);
-    EXPECT_EQ(SchemaDump::Dump(*database), before);
+    EXPECT_EQ(SchemeDump::Dump(*database), before);
     EXPECT_EQ(RowsOf("u").at("WALLETS"), 1);
 }
 
 TEST_F(Schema, TheSchemaFileIsWhatTheMigrationsBuild) {
-    auto text = Platform::Storage::ReadFile(SourceRoot() / "Vesk/Vesk.Core.Database/Schema/VeskSchema.sql");
+    auto text = Platform::Storage::ReadFile(SourceRoot() / "Vesk/Vesk.Core.Database/Scheme/VeskScheme.sql");
     ASSERT_TRUE(text.has_value());
     auto body = text->substr(text->find("CREATE TABLE"));
-    EXPECT_EQ(body, SchemaDump::Dump(*database)) << "run: SeedDatabase schema Vesk/Vesk.Core.Database/Schema/VeskSchema.sql";
+    EXPECT_EQ(body, SchemeDump::Dump(*database)) << "run: SeedDatabase schema Vesk/Vesk.Core.Database/Scheme/VeskScheme.sql";
 }
 
 TEST(ShippedSeed, IsTheDatabaseItsScriptDescribes) {

@@ -16,8 +16,9 @@
 #include "Vesk/Vesk.Data.Games/Local/DI/LocalGamesDataModule.h"
 #include "Vesk/Vesk.Data.Users/Local/DI/LocalUsersDataModule.h"
 #include "Vesk/Vesk.Data.Users/Local/LocalUserGameStatisticsItemAuthenticator.h"
+#include "Vesk/Vesk.Data.Wallets/Local/DI/LocalWalletsDataModule.h"
+#include "Vesk/Vesk.Data.Wallets/Local/LocalWalletAuthenticator.h"
 #include "Vesk/Vesk.Features.Authorization/AuthorizationService.h"
-#include "Vesk/Vesk.Features.Authorization/Wallets/LocalWalletAuthenticator.h"
 
 using namespace Korvashane::Vesk;
 using Core::Entities::CloudAuthMethod;
@@ -61,40 +62,6 @@ public:
     Task<std::string> GetRandomUserName() override { return Task<std::string>::FromResult("Happy Drop"); }
     Task<std::string> GetRandomUserAvatar() override { return Task<std::string>::FromResult("Avatar_03"); }
     std::string GetCultureCountryCode() override { return "de"; }
-};
-
-// An in-memory wallets table keyed by user and currency.
-class MemoryWallets final : public Data::Wallets::Local::ILocalWalletsRepository {
-public:
-    std::vector<LocalWallet> GetLocalWallets(const std::string& userId) override {
-        std::vector<LocalWallet> rows;
-        for (auto& [key, wallet] : rows_)
-            if (key.first == userId) rows.push_back(wallet);
-        return rows;
-    }
-    void AddOrIgnoreLocalWallets(const std::vector<LocalWallet>& wallets) override {
-        for (const auto& w : wallets) rows_.try_emplace({w.Wallet().UserId(), w.Wallet().CurrencyId()}, w);
-    }
-    void UpdateLocalWallets(const std::vector<LocalWallet>& wallets) override {
-        ++updates;
-        for (const auto& w : wallets) {
-            auto found = rows_.find({w.Wallet().UserId(), w.Wallet().CurrencyId()});
-            if (found != rows_.end()) found->second = w;
-        }
-    }
-    // Sign-in moves a user's rows with its id, as the database's cascades do.
-    void Rekey(const std::string& from, const std::string& to) {
-        std::map<std::pair<std::string, std::string>, LocalWallet> moved;
-        for (auto& [key, w] : rows_) {
-            if (key.first != from) { moved.emplace(key, w); continue; }
-            moved.emplace(std::make_pair(to, key.second),
-                          LocalWallet(Core::Entities::Wallet(to, w.Wallet().CurrencyId(), w.Wallet().Balance()), w.Token(),
-                                      w.IsDirty()));
-        }
-        rows_ = std::move(moved);
-    }
-    std::map<std::pair<std::string, std::string>, LocalWallet> rows_;
-    int updates = 0;
 };
 
 template <typename Interface, typename Result, typename Args>
@@ -155,6 +122,8 @@ protected:
         usersModule = std::make_shared<Data::Users::Local::DI::LocalUsersDataModule>(databaseCoreModule);
         Data::Games::Local::DI::LocalGamesDataModule gamesModule(databaseCoreModule);
         Data::Currencies::Local::DI::LocalCurrenciesDataModule currenciesModule(databaseCoreModule);
+        Data::Wallets::Local::DI::LocalWalletsDataModule walletsModule(databaseCoreModule);
+        wallets = walletsModule.GetLocalWalletsRepositoryProvider()->Provide();
         service = std::make_shared<Features::Authorization::AuthorizationService>(
             cloud, clientModule->GetClientGatewayProvider()->Provide(),
             gamesModule.GetGamesRepositoryProvider()->Provide(),
@@ -162,9 +131,13 @@ protected:
             usersModule->GetLocalUsersGameStatisticsRepositoryProvider()->Provide(),
             usersModule->GetLocalUsersRepositoryProvider()->Provide(),
             usersModule->GetLocalUsersProfilesRepositoryProvider()->Provide(), remoteProfiles,
-            std::make_shared<FakeGenerator>(), currenciesModule.GetLocalCurrenciesRepositoryProvider()->Provide(), wallets,
-            nullptr, nullptr, pushWallets, getProfile, std::make_shared<DeleteProfile>(Task<std::int32_t>::FromResult(0)),
-            pushInfo, saveProfile);
+            std::make_shared<FakeGenerator>(),
+            currenciesModule.GetLocalCurrenciesRepositoryProvider()->Provide(), wallets, nullptr, nullptr,
+            pushWallets, getProfile, std::make_shared<DeleteProfile>(Task<std::int32_t>::FromResult(0)),
+            pushInfo, saveProfile,
+            usersModule->GetLocalUserGameStatisticsItemAuthenticatorProvider()->Provide(),
+            currenciesModule.GetLocalCurrencyAuthenticatorProvider()->Provide(),
+            walletsModule.GetLocalWalletAuthenticatorProvider()->Provide());
     }
     void TearDown() override { Platform::Device::DeviceInfo::SetUniqueIdentifierForTests(std::nullopt); }
 
@@ -177,6 +150,11 @@ protected:
         EXPECT_TRUE(task.IsCompleted());
         return task.Result();
     }
+    LocalWallet WalletOf(const std::string& userId, const std::string& currencyId) {
+        auto wallet = wallets->GetLocalWallet(userId, currencyId);
+        EXPECT_TRUE(wallet.has_value()) << currencyId;
+        return wallet.value_or(LocalWallet());
+    }
     std::string ClientId() { return clientModule->GetClientGatewayProvider()->Provide()->GetUserId(); }
     std::vector<Data::Users::Local::LocalUserGameStatisticsItem> Statistics(const std::string& userId) {
         return usersModule->GetLocalUsersGameStatisticsRepositoryProvider()->Provide()->GetLocalUserGameStatistics(userId);
@@ -184,7 +162,7 @@ protected:
 
     TestSupport::LogCapture log;
     std::shared_ptr<FakeCloudAuthorization> cloud = std::make_shared<FakeCloudAuthorization>();
-    std::shared_ptr<MemoryWallets> wallets = std::make_shared<MemoryWallets>();
+    std::shared_ptr<Data::Wallets::Local::ILocalWalletsRepository> wallets;
     std::shared_ptr<RecordingRemoteProfiles> remoteProfiles = std::make_shared<RecordingRemoteProfiles>();
     std::shared_ptr<PushWallets> pushWallets = std::make_shared<PushWallets>(Task<std::int32_t>::FromResult(0));
     std::shared_ptr<PushInfo> pushInfo = std::make_shared<PushInfo>(Task<std::int32_t>::FromResult(0));
@@ -210,14 +188,14 @@ TEST_F(SignInTest, FirstStartOfflineCreatesTheUserWithStatisticsAndWallets) {
     ASSERT_EQ(statistics.size(), 4u) << "one row per game (the seeded summary and classic) and non-ignored property";
     for (const auto& item : statistics) {
         EXPECT_TRUE(item.IsDirty());
-        EXPECT_TRUE(Data::Users::Local::LocalUserGameStatisticsItemAuthenticator::IsAuthentic(item));
+        EXPECT_TRUE(Data::Users::Local::LocalUserGameStatisticsItemAuthenticator().IsAuthentic(item));
         EXPECT_NE(item.StatisticsItem().GamePropertyValue().GamePropertyId(), "tutorial");
     }
     auto userWallets = wallets->GetLocalWallets(user.Id());
     ASSERT_EQ(userWallets.size(), 1u);
     EXPECT_EQ(userWallets[0].Wallet().Balance(), 200);
     EXPECT_TRUE(userWallets[0].IsDirty());
-    EXPECT_TRUE(LocalWalletAuthenticator::IsAuthentic(userWallets[0]));
+    EXPECT_TRUE(LocalWalletAuthenticator().IsAuthentic(userWallets[0]));
 
     EXPECT_TRUE(log.Contains("Authorize remotely error: remote authorization failed!"));
     ASSERT_EQ(pushInfo->calls.size(), 1u) << "the new user is dirty";
@@ -230,6 +208,7 @@ TEST_F(SignInTest, FirstAnonymousCloudSignInMovesTheUserToTheCloudIdAndCreatesIt
     EXPECT_EQ(user.Id(), "cloud-user");
     EXPECT_EQ(ClientId(), "cloud-user");
     EXPECT_EQ(Statistics("cloud-user").size(), 4u) << "statistics follow the user through the cascade";
+    EXPECT_EQ(wallets->GetLocalWallets("cloud-user").size(), 1u) << "so do wallets";
     ASSERT_EQ(remoteProfiles->created.size(), 1u);
     EXPECT_EQ(remoteProfiles->created[0].Id(), "cloud-user");
     EXPECT_EQ(remoteProfiles->createdStatistics, 4u);
@@ -253,27 +232,26 @@ TEST_F(SignInTest, FailedProfileCreationLeavesTheUserAndStatisticsDirtyForTheNex
 TEST_F(SignInTest, TamperedRowsAreResetAndIntactOnesKept) {
     auto user = SignIn();
     database->Execute("UPDATE USERS_GAMES_STATISTICS SET GAME_PROPERTY_VALUE = '999' WHERE GAME_PROPERTY_ID = 'levels';");
-    auto& row = wallets->rows_.at({user.Id(), "coins"});
-    row = LocalWallet(Core::Entities::Wallet(user.Id(), "coins", 1000000), row.Token(), false);
+    database->Execute("UPDATE WALLETS SET BALANCE = 1000000, IS_DIRTY = 0 WHERE CURRENCY_ID = 'coins';");
     AddCurrency("gems", 5);
     log.Clear();
 
     SignIn();
-    auto coins = wallets->rows_.at({user.Id(), "coins"});
+    auto coins = WalletOf(user.Id(), "coins");
     EXPECT_EQ(coins.Wallet().Balance(), 0);
     EXPECT_TRUE(coins.IsDirty());
-    EXPECT_TRUE(LocalWalletAuthenticator::IsAuthentic(coins));
+    EXPECT_TRUE(LocalWalletAuthenticator().IsAuthentic(coins));
     EXPECT_TRUE(log.Contains("Validate client wallets warning: '"));
-    EXPECT_EQ(wallets->rows_.at({user.Id(), "gems"}).Wallet().Balance(), 5) << "a new currency reaches existing users";
+    EXPECT_EQ(WalletOf(user.Id(), "gems").Wallet().Balance(), 5) << "a new currency reaches existing users";
     for (const auto& item : Statistics(user.Id()))
-        EXPECT_TRUE(Data::Users::Local::LocalUserGameStatisticsItemAuthenticator::IsAuthentic(item));
+        EXPECT_TRUE(Data::Users::Local::LocalUserGameStatisticsItemAuthenticator().IsAuthentic(item));
     EXPECT_TRUE(log.Contains("Validate user game statistics warning: "));
 }
 
 TEST_F(SignInTest, CurrencyWithABrokenTokenGivesNewWalletsOfZero) {
     database->Execute("UPDATE CURRENCIES SET START_AMOUNT = 5000 WHERE ID = 'coins';");
     auto user = SignIn();
-    EXPECT_EQ(wallets->rows_.at({user.Id(), "coins"}).Wallet().Balance(), 0);
+    EXPECT_EQ(WalletOf(user.Id(), "coins").Wallet().Balance(), 0);
     EXPECT_TRUE(log.Contains("Create client wallets locally warning: "));
 }
 

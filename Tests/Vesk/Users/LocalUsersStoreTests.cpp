@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "Platform/Core/Exceptions.h"
-#include "Tests/Vesk/Users/UsersaFixture.h"
+#include "Tests/Vesk/Users/UsersFixture.h"
 #include "Vesk/Vesk.Core/Properties/EntryValueDeserializer.h"
 #include "Vesk/Vesk.Core/Properties/PropertyValueToEntryValueSerializer.h"
 #include "Vesk/Vesk.Core/Utils/UnixTime.h"
@@ -10,7 +10,7 @@
 namespace UsersaTests {
 namespace {
 
-using LocalUsersStoreTest = UsersaFixture;
+using LocalUsersStoreTest = UsersFixture;
 
 TEST_F(LocalUsersStoreTest, CreateLocalUserOverwritesAnExistingRowAndMarksItDirty) {
     EXPECT_FALSE(usersRepository->GetLocalUser("u1").has_value());
@@ -81,7 +81,7 @@ TEST_F(LocalUsersStoreTest, NewIdCarriesStatisticsAlongAndTheirTokensStayValid) 
     EXPECT_TRUE(usersRepository->GetLocalUser("new").has_value());
     auto moved = FindRow("new", "levels");
     ASSERT_TRUE(moved.has_value());
-    EXPECT_TRUE(LocalUserGameStatisticsItemAuthenticator::IsAuthentic(*moved));
+    EXPECT_TRUE(LocalUserGameStatisticsItemAuthenticator().IsAuthentic(*moved));
     EXPECT_FALSE(FindRow("old", "levels").has_value());
 }
 
@@ -94,14 +94,14 @@ TEST_F(LocalUsersStoreTest, BatchWritesIgnoreReplaceOrUpdateOnlyExistingRows) {
     auto kept = FindRow("u1", "levels");
     EXPECT_EQ(kept->StatisticsItem().GamePropertyValue().PropertyValue(), Int(5));
     EXPECT_FALSE(kept->IsDirty());
-    EXPECT_TRUE(LocalUserGameStatisticsItemAuthenticator::IsAuthentic(*kept));
+    EXPECT_TRUE(LocalUserGameStatisticsItemAuthenticator().IsAuthentic(*kept));
 
     statisticsRepository->AddOrUpdateLocalUserGameStatistics(
         {Row("u1", "classic", "levels", Int(9), true, false)});
     auto replaced = FindRow("u1", "levels");
     EXPECT_EQ(replaced->StatisticsItem().GamePropertyValue().PropertyValue(), Int(9));
     EXPECT_TRUE(replaced->IsDirty());
-    EXPECT_FALSE(LocalUserGameStatisticsItemAuthenticator::IsAuthentic(*replaced));
+    EXPECT_FALSE(LocalUserGameStatisticsItemAuthenticator().IsAuthentic(*replaced));
 
     statisticsRepository->UpdateLocalUserGameStatistics(
         {Row("u1", "classic", "best", PropertyValue(GamePropertyType::Double, 1.5), true)});
@@ -167,15 +167,15 @@ TEST_F(LocalUsersStoreTest, ProfileIsNoneWithoutUserAndEmptyWithoutStatistics) {
 
 TEST_F(LocalUsersStoreTest, TokenCoversGameIdPropertyAndValueButNotTheUser) {
     UserGameStatisticsItem item("u1", "classic", GamePropertyValue("levels", Int(5)));
-    auto token = LocalUserGameStatisticsItemAuthenticator::CreateToken(item);
-    EXPECT_TRUE(LocalUserGameStatisticsItemAuthenticator::IsAuthentic(
+    auto token = LocalUserGameStatisticsItemAuthenticator().CreateToken(item);
+    EXPECT_TRUE(LocalUserGameStatisticsItemAuthenticator().IsAuthentic(
         UserGameStatisticsItem("other", "classic", GamePropertyValue("levels", Int(5))), token));
     for (const auto& changed : {UserGameStatisticsItem("u1", "classic", GamePropertyValue("levels", Int(6))),
                                 UserGameStatisticsItem("u1", "summary", GamePropertyValue("levels", Int(5))),
                                 UserGameStatisticsItem("u1", "classic", GamePropertyValue("best", Int(5)))})
-        EXPECT_FALSE(LocalUserGameStatisticsItemAuthenticator::IsAuthentic(changed, token))
+        EXPECT_FALSE(LocalUserGameStatisticsItemAuthenticator().IsAuthentic(changed, token))
             << changed.ToString();
-    EXPECT_FALSE(LocalUserGameStatisticsItemAuthenticator::IsAuthentic(item, ""));
+    EXPECT_FALSE(LocalUserGameStatisticsItemAuthenticator().IsAuthentic(item, ""));
 }
 
 TEST_F(LocalUsersStoreTest, ModuleHandsOutOneRepositoryOfEachKind) {

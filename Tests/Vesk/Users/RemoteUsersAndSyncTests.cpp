@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "Platform/Network/Reachability.h"
-#include "Tests/Vesk/Users/UsersaFixture.h"
+#include "Tests/Vesk/Users/UsersFixture.h"
 #include "Vesk/Vesk.Core.Cloud/Storage/CloudTime.h"
 #include "Vesk/Vesk.Features.Games/DI/GamesFeatureModule.h"
 #include "Vesk/Vesk.Features.Games/GamesService.h"
@@ -14,10 +14,10 @@ namespace {
 using VK::Data::Users::UserRawData;
 using VK::Domain::UserIdArgument;
 
-class RemoteUsersAndSyncTest : public UsersaFixture {
+class RemoteUsersAndSyncTest : public UsersFixture {
 protected:
     void SetUp() override {
-        UsersaFixture::SetUp();
+        UsersFixture::SetUp();
         userId = StartAndSignIn();
         profiles = remoteUsers->GetRemoteUsersGamesProfilesRepository()->Provide();
     }
@@ -78,7 +78,14 @@ TEST_F(RemoteUsersAndSyncTest, WritesMergeAndNeverBlankWhatTheDocumentHas) {
     EXPECT_FALSE(document->HasValue("active_device_id"));
 }
 
-TEST_F(RemoteUsersAndSyncTest, DocumentNamingAnotherUserIsSkipped) {
+TEST_F(RemoteUsersAndSyncTest, DocumentNamingNoUserOrAnotherUserIsSkipped) {
+    // A document with no id at all, as a merge into a missing profile leaves it.
+    auto stray = storage->CreateDocumentDraft("vesk_users", userId);
+    stray->SetValue("name", "Stray");
+    Run(storage->WriteDocument(stray));
+    EXPECT_FALSE(ReadProfile().has_value());
+    EXPECT_TRUE(log.Contains("names no user"));
+
     auto draft = storage->CreateDocumentDraft("vesk_users", userId);
     draft->SetValue("id", "someone-else");
     draft->SetValue("name", "Intruder");
@@ -136,7 +143,7 @@ TEST_F(RemoteUsersAndSyncTest, PushStatisticsMarksTheSentRowsAgainWhenTheWriteFa
     EXPECT_TRUE(log.Contains("Push users statistics error:"));
     auto row = FindRow(userId, "levels");
     EXPECT_TRUE(row->IsDirty());
-    EXPECT_TRUE(LocalUserGameStatisticsItemAuthenticator::IsAuthentic(*row));
+    EXPECT_TRUE(LocalUserGameStatisticsItemAuthenticator().IsAuthentic(*row));
 }
 
 TEST_F(RemoteUsersAndSyncTest, PullStoresCleanRowsButKeepsLocalChangesNotPushedYet) {
@@ -157,7 +164,7 @@ TEST_F(RemoteUsersAndSyncTest, PullStoresCleanRowsButKeepsLocalChangesNotPushedY
     auto levels = FindRow(userId, "levels");
     ASSERT_TRUE(levels.has_value());
     EXPECT_FALSE(levels->IsDirty());
-    EXPECT_TRUE(LocalUserGameStatisticsItemAuthenticator::IsAuthentic(*levels));
+    EXPECT_TRUE(LocalUserGameStatisticsItemAuthenticator().IsAuthentic(*levels));
     EXPECT_EQ(FindRow(userId, "best")->StatisticsItem().GamePropertyValue().PropertyValue(),
               PropertyValue(GamePropertyType::Double, 1.0));
 }
@@ -183,7 +190,7 @@ TEST_F(RemoteUsersAndSyncTest, SaveRefusesDirtyOrOwnerlessProfilesAndStoresEmpty
     EXPECT_EQ(save->Execute({RemoteUserProfile(RemoteUser(user, "", 3, false), items), false}), 0);
     auto row = FindRow(userId, "levels");
     EXPECT_EQ(row->Token(), "");
-    EXPECT_FALSE(LocalUserGameStatisticsItemAuthenticator::IsAuthentic(*row));
+    EXPECT_FALSE(LocalUserGameStatisticsItemAuthenticator().IsAuthentic(*row));
     EXPECT_FALSE(usersRepository->GetLocalUser(userId)->IsDirty());
 }
 
@@ -205,12 +212,12 @@ TEST_F(RemoteUsersAndSyncTest, ApplyCombinesEachChangeWithTheStoredValue) {
     auto levels = FindRow(userId, "levels");
     EXPECT_EQ(levels->StatisticsItem().GamePropertyValue().PropertyValue(), Int(12));
     EXPECT_TRUE(levels->IsDirty());
-    EXPECT_TRUE(LocalUserGameStatisticsItemAuthenticator::IsAuthentic(*levels));
+    EXPECT_TRUE(LocalUserGameStatisticsItemAuthenticator().IsAuthentic(*levels));
     // The forged row starts again from zero, and zero counts as no minimum yet.
     auto best = FindRow(userId, "best");
     EXPECT_EQ(best->StatisticsItem().GamePropertyValue().PropertyValue(),
               PropertyValue(GamePropertyType::Double, 3.0));
-    EXPECT_TRUE(LocalUserGameStatisticsItemAuthenticator::IsAuthentic(*best));
+    EXPECT_TRUE(LocalUserGameStatisticsItemAuthenticator().IsAuthentic(*best));
     EXPECT_TRUE(log.Contains("Edit statistics: property seen ignored."));
     EXPECT_TRUE(log.Contains("Edit statistics: user has no property for nick!"));
     EXPECT_TRUE(log.Contains("Edit statistics: property unknown is not exists!"));
@@ -247,11 +254,11 @@ TEST_F(RemoteUsersAndSyncTest, ServicesAreMadeOnceAndKeepTheirUseCases) {
     EXPECT_EQ(games, gamesModule.GetGameServiceProvider()->Provide());
     EXPECT_NE(dynamic_cast<VK::Features::Games::GamesService&>(*games).PushUserGameStatisticsUseCase(),
               nullptr);
-    // Use cases are made per request; the wallets push needs the wallets layer.
+    // Use cases are made per request.
     EXPECT_NE(domain->GetPushUserInfoUseCaseProvider()->Provide(),
               domain->GetPushUserInfoUseCaseProvider()->Provide());
-    EXPECT_THROW(domain->GetPushClientWalletsUseCaseProvider()->Provide(),
-                 Platform::InvalidOperationException);
+    EXPECT_NE(domain->GetPushClientWalletsUseCaseProvider()->Provide(),
+              domain->GetPushClientWalletsUseCaseProvider()->Provide());
 }
 
 }  // namespace

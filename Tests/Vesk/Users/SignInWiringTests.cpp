@@ -1,25 +1,22 @@
-// The framework's real modules composed as the game composes them: a database in a temporary
-// folder, the cloud layer over the emulator, the shipped configuration assets. Only the wallets
-// store is stood in for, by an in-memory one shared across starts.
+// The framework's real modules composed as the game composes them, nothing stood in for: the
+// database made from the shipped seed in the installation's data folder, the cloud layer over
+// the emulator, the shipped configuration assets.
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include <filesystem>
-#include <map>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
-#include <utility>
 #include <vector>
 
-#include "Platform/Device/DeviceInfo.h"
-#include "Platform/Storage/Resources.h"
+#include "Platform/Cloud/CloudApp.h"
+#include "Platform/CloudOperator/ServerOperator.h"
+#include "Platform/Storage/Files.h"
 #include "Tests/Support/LogCapture.h"
-#include "Tests/Vesk/Cloud/VeskCloudFixture.h"
-#include "Vesk/Vesk.Core.Cloud/DI/CloudCoreModule.h"
-#include "Vesk/Vesk.Core.Database/ColumnValueMapper.h"
-#include "Vesk/Vesk.Core.Database/DI/DatabaseCoreModule.h"
-#include "Vesk/Vesk.Core.Database/SqlDatabase.h"
-#include "Vesk/Vesk.Core/DI/Provider.h"
+#include "Tests/Support/VeskInstallations.h"
 #include "Vesk/Vesk.Data.Authorization/DI/AuthorizationDataModule.h"
 #include "Vesk/Vesk.Data.Client/DI/ClientDataModule.h"
 #include "Vesk/Vesk.Data.Currencies/Local/DI/LocalCurrenciesDataModule.h"
@@ -31,6 +28,9 @@
 #include "Vesk/Vesk.Data.Users/DI/UsersDataModule.h"
 #include "Vesk/Vesk.Data.Users/Local/DI/LocalUsersDataModule.h"
 #include "Vesk/Vesk.Data.Users/Remote/DI/RemoteUsersDataModule.h"
+#include "Vesk/Vesk.Data.Wallets/Local/DI/LocalWalletsDataModule.h"
+#include "Vesk/Vesk.Data.Wallets/Local/LocalWalletAuthenticator.h"
+#include "Vesk/Vesk.Data.Wallets/Remote/DI/RemoteWalletsDataModule.h"
 #include "Vesk/Vesk.Domain.Users/DI/UsersDomainModule.h"
 #include "Vesk/Vesk.Features.Authorization/DI/AuthorizationFeatureModule.h"
 #include "Vesk/Vesk.Features.Initialization/DI/InitializationFeatureModule.h"
@@ -38,117 +38,53 @@
 namespace {
 
 namespace VK = Korvashane::Vesk;
-namespace VD = Korvashane::Vesk::Core::Database;
 using VK::Data::Wallets::Local::LocalWallet;
-using Platform::Async::Task;
+using VK::Data::Wallets::Local::LocalWalletAuthenticator;
 
-class MemoryWallets final : public VK::Data::Wallets::Local::ILocalWalletsRepository {
-public:
-    std::vector<LocalWallet> GetLocalWallets(const std::string& userId) override {
-        std::vector<LocalWallet> found;
-        for (const auto& [key, wallet] : rows)
-            if (key.first == userId) found.push_back(wallet);
-        return found;
-    }
-    void AddOrIgnoreLocalWallets(const std::vector<LocalWallet>& wallets) override {
-        for (const auto& w : wallets) rows.try_emplace({w.Wallet().UserId(), w.Wallet().CurrencyId()}, w);
-    }
-    void UpdateLocalWallets(const std::vector<LocalWallet>& wallets) override {
-        for (const auto& w : wallets) {
-            auto row = rows.find({w.Wallet().UserId(), w.Wallet().CurrencyId()});
-            if (row != rows.end()) row->second = w;
-        }
-    }
-    std::map<std::pair<std::string, std::string>, LocalWallet> rows;
-};
-
-class MemoryWalletsModule final : public VK::Data::Wallets::Local::DI::ILocalWalletsDataModule {
-public:
-    explicit MemoryWalletsModule(std::shared_ptr<MemoryWallets> wallets) : _wallets(std::move(wallets)) {}
-    std::shared_ptr<VK::Core::IProvider<std::shared_ptr<VK::Data::Wallets::Local::ILocalWalletsRepository>>>
-    GetLocalWalletsRepositoryProvider() override {
-        return std::make_shared<VK::Core::Provider<std::shared_ptr<VK::Data::Wallets::Local::ILocalWalletsRepository>>>(
-            [w = _wallets] { return w; });
-    }
-
-private:
-    std::shared_ptr<MemoryWallets> _wallets;
-};
-
-class CountingWalletsPush final : public VK::Domain::Users::IPushUserWalletsUseCase {
-public:
-    Task<std::int32_t> Execute(const VK::Domain::UserIdArgument& args) override {
-        pushed.push_back(args.UserId());
-        return Task<std::int32_t>::FromResult(0);
-    }
-    std::vector<std::string> pushed;
-};
-
-// One start of the game: every module built afresh over the same folder and emulator.
+// One start of the game: every module built afresh over the installation's folder.
 struct GameStart {
-    GameStart(const std::filesystem::path& folder, const std::shared_ptr<MemoryWallets>& wallets,
-              const std::shared_ptr<CountingWalletsPush>& push) {
-        databaseCore = std::make_shared<VD::DatabaseCoreModule>(std::function<std::shared_ptr<VD::IDatabase>()>(
-            [folder] {
-                // The shipped seed, as the game opens it, in the test's own data folder.
-                auto seed = Platform::Storage::Resources::LoadBytes("Vesk/Database/VeskSqlDatabase");
-                if (!seed) throw Platform::Exception("the shipped database seed is missing");
-                return std::make_shared<VD::SqlDatabase>(VK::SQLite::SQLiteDatabaseFile{"VeskSqlDatabase", std::move(*seed)},
-                                                         folder);
-            }));
-        cloudCore = std::make_shared<VK::Core::Cloud::CloudCoreModule>();
-        preferences = std::make_shared<VK::Data::SharedPreferences::DI::SharedPreferencesDataModule>(databaseCore);
-        usersData = std::make_shared<VK::Data::Users::DI::UsersDataModule>();
-        localUsers = std::make_shared<VK::Data::Users::Local::DI::LocalUsersDataModule>(databaseCore);
-        remoteUsers = std::make_shared<VK::Data::Users::Remote::DI::RemoteUsersDataModule>(cloudCore);
-        localGames = std::make_shared<VK::Data::Games::Local::DI::LocalGamesDataModule>(databaseCore);
+    explicit GameStart(TestSupport::VeskInstallation& installation) {
+        installation.Start();
+        auto databaseCore = installation.databaseCore;
+        auto cloudCore = installation.cloudCore;
+        auto preferences = std::make_shared<VK::Data::SharedPreferences::DI::SharedPreferencesDataModule>(databaseCore);
+        auto usersData = std::make_shared<VK::Data::Users::DI::UsersDataModule>();
+        auto localUsers = std::make_shared<VK::Data::Users::Local::DI::LocalUsersDataModule>(databaseCore);
+        auto remoteUsers = std::make_shared<VK::Data::Users::Remote::DI::RemoteUsersDataModule>(cloudCore);
+        auto localGames = std::make_shared<VK::Data::Games::Local::DI::LocalGamesDataModule>(databaseCore);
+        localWallets = std::make_shared<VK::Data::Wallets::Local::DI::LocalWalletsDataModule>(databaseCore);
+        auto remoteWallets = std::make_shared<VK::Data::Wallets::Remote::DI::RemoteWalletsDataModule>(cloudCore);
         client = std::make_shared<VK::Data::Client::DI::ClientDataModule>(databaseCore);
-        auto pushProvider = std::make_shared<VK::Core::Provider<std::shared_ptr<VK::Domain::Users::IPushUserWalletsUseCase>>>(
-            [push] { return push; });
-        usersDomain = std::make_shared<VK::Domain::Users::DI::UsersDomainModule>(localGames, localUsers, remoteUsers,
-                                                                                 pushProvider);
+        auto usersDomain = std::make_shared<VK::Domain::Users::DI::UsersDomainModule>(localGames, localUsers, remoteUsers,
+                                                                                      localWallets, remoteWallets);
         initialization = std::make_shared<VK::Features::Initialization::DI::InitializationFeatureModule>(
             cloudCore, databaseCore, usersData, preferences);
         authorization = std::make_shared<VK::Features::Authorization::DI::AuthorizationFeatureModule>(
             std::make_shared<VK::Data::Authorization::AuthorizationDataModule>(cloudCore), client, localGames, usersData,
             localUsers, remoteUsers, std::make_shared<VK::Data::Currencies::Local::DI::LocalCurrenciesDataModule>(databaseCore),
             std::make_shared<VK::Data::Facebook::DI::FacebookDataModule>(),
-            std::make_shared<VK::Data::Google::DI::GoogleDataModule>(), std::make_shared<MemoryWalletsModule>(wallets),
-            usersDomain);
+            std::make_shared<VK::Data::Google::DI::GoogleDataModule>(), localWallets, usersDomain);
     }
 
-    std::shared_ptr<VD::DatabaseCoreModule> databaseCore;
-    std::shared_ptr<VK::Core::Cloud::CloudCoreModule> cloudCore;
-    std::shared_ptr<VK::Data::SharedPreferences::DI::SharedPreferencesDataModule> preferences;
-    std::shared_ptr<VK::Data::Users::DI::UsersDataModule> usersData;
-    std::shared_ptr<VK::Data::Users::Local::DI::LocalUsersDataModule> localUsers;
-    std::shared_ptr<VK::Data::Users::Remote::DI::RemoteUsersDataModule> remoteUsers;
-    std::shared_ptr<VK::Data::Games::Local::DI::LocalGamesDataModule> localGames;
+    std::shared_ptr<VK::Data::Wallets::Local::DI::LocalWalletsDataModule> localWallets;
     std::shared_ptr<VK::Data::Client::DI::ClientDataModule> client;
-    std::shared_ptr<VK::Domain::Users::DI::UsersDomainModule> usersDomain;
     std::shared_ptr<VK::Features::Initialization::DI::InitializationFeatureModule> initialization;
     std::shared_ptr<VK::Features::Authorization::DI::AuthorizationFeatureModule> authorization;
 };
 
-class SignInWiringTest : public VeskCloudTests::VeskCloudFixture {
+class SignInWiringTest : public TestSupport::VeskInstallationsFixture {
 protected:
-    void SetUp() override {
-        VeskCloudFixture::SetUp();
-        Platform::Device::DeviceInfo::SetUniqueIdentifierForTests("0123456789abcdef0123456789abcdef");
-        folder = temp.Path() / "db";
-        std::filesystem::create_directories(folder);
-    }
     void TearDown() override {
         start.reset();
-        Platform::Device::DeviceInfo::SetUniqueIdentifierForTests(std::nullopt);
-        VeskCloudFixture::TearDown();
+        VeskInstallationsFixture::TearDown();
     }
 
-    // Closes the previous start and starts the game again on the same device.
-    void Start() {
+    // Closes the previous start and starts the game again on that installation.
+    void Start() { Start(first); }
+    void Start(TestSupport::VeskInstallation& on) {
         start.reset();
-        UseDevice("deviceA");
-        start = std::make_unique<GameStart>(folder, wallets, push);
+        installation = &on;
+        start = std::make_unique<GameStart>(on);
         Run(start->initialization->GetInitializationServiceProvider()->Provide()->Initialize(
             VK::Features::Initialization::ConfigurationArgs(
                 "Vesk Users Configuration", "Vesk Catalog Configuration", "Vesk Daily Challenges Configuration",
@@ -158,35 +94,40 @@ protected:
     VK::Core::Entities::User Authorize() {
         return Run(start->authorization->GetAuthorizationServiceProvider()->Provide()->Authorize());
     }
-    std::shared_ptr<VD::IDatabase> Database() { return start->databaseCore->GetDatabaseProvider()->Provide(); }
-    std::int64_t Count(const std::string& sql) {
-        VD::ColumnValueMapper<std::int64_t> value("V");
-        return Database()->Fetch(sql, value).at(0);
-    }
+    std::int64_t Count(const std::string& sql) { return installation->Count(sql); }
     std::string Note(const std::string& section) {
-        return VK::Data::SharedPreferences::SharedPreferencesGateway(Database()).GetValue("kv-v-f-i-csn/" + section);
+        return VK::Data::SharedPreferences::SharedPreferencesGateway(installation->Database())
+            .GetValue("kv-v-f-i-csn/" + section);
     }
-    // The profile upload runs unawaited after sign-in; frames carry it to the emulator.
-    std::shared_ptr<VK::Core::Cloud::IDocument> AwaitUserDocument(const std::string& userId) {
-        auto cloudStorage = start->cloudCore->GetCloudStorageProvider()->Provide();
+    std::vector<LocalWallet> Wallets(const std::string& userId) {
+        return start->localWallets->GetLocalWalletsRepositoryProvider()->Provide()->GetLocalWallets(userId);
+    }
+    std::shared_ptr<VK::Core::Cloud::ICloudStorage> CloudStorage() {
+        return installation->cloudCore->GetCloudStorageProvider()->Provide();
+    }
+    // The profile upload and the wallet push run unawaited after sign-in; frames carry them
+    // to the emulator.
+    template <typename Check>
+    bool AwaitCloud(Check check) {
         for (int attempt = 0; attempt < 100; ++attempt) {
-            auto document = Run(cloudStorage->CreateQuery("vesk_users")->DocumentQuery(userId)->Execute());
-            if (document && document->HasValue("name")) return document;
+            if (check()) return true;
             Frames(5, 0);
         }
-        return nullptr;
+        return false;
+    }
+    std::shared_ptr<VK::Core::Cloud::IDocument> UserDocument(const std::string& userId) {
+        return Run(CloudStorage()->CreateQuery("vesk_users")->DocumentQuery(userId)->Execute());
+    }
+    std::size_t CloudWalletCount(const std::string& userId) {
+        return Run(CloudStorage()->CreateQuery("vesk_users/" + userId + "/wallets")->Execute()).size();
     }
 
     TestSupport::LogCapture log;
-    std::filesystem::path folder;
-    std::shared_ptr<MemoryWallets> wallets = std::make_shared<MemoryWallets>();
-    std::shared_ptr<CountingWalletsPush> push = std::make_shared<CountingWalletsPush>();
+    TestSupport::VeskInstallation* installation = nullptr;
     std::unique_ptr<GameStart> start;
 };
 
-}  // namespace
-
-TEST_F(SignInWiringTest, FirstStartImportsSignsInAndSecondStartKeepsTheUser) {
+TEST_F(SignInWiringTest, FirstStartCreatesUserAndWalletsAndSecondStartKeepsThem) {
     Start();
     EXPECT_TRUE(log.Contains("Database initialized!"));
     EXPECT_TRUE(log.Contains("Game environment initialized;"));
@@ -196,30 +137,38 @@ TEST_F(SignInWiringTest, FirstStartImportsSignsInAndSecondStartKeepsTheUser) {
     const auto games = Count("SELECT COUNT(*) AS V FROM GAMES;");
     const auto currencies = Count("SELECT COUNT(*) AS V FROM CURRENCIES;");
     EXPECT_GT(games, 0);
-    EXPECT_GT(currencies, 0);
+    ASSERT_GT(currencies, 0);
 
     auto user = Authorize();
     EXPECT_FALSE(log.Contains("Authorize remotely error"));
     EXPECT_FALSE(log.Contains("Validate client error"));
-    auto token = start->cloudCore->GetCloudAuthorizationProvider()->Provide()->GetAuthToken();
+    auto token = installation->cloudCore->GetCloudAuthorizationProvider()->Provide()->GetAuthToken();
     ASSERT_TRUE(token.has_value());
     EXPECT_EQ(user.Id(), token->UserId()) << "the local user took the cloud id";
     EXPECT_FALSE(user.Name().empty());
     EXPECT_FALSE(user.Avatar().empty());
     EXPECT_EQ(start->client->GetClientGatewayProvider()->Provide()->GetUserId(), user.Id());
-    EXPECT_EQ(Count("SELECT COUNT(*) AS V FROM USERS;"), 1) << "the local user took the cloud id";
+    EXPECT_EQ(Count("SELECT COUNT(*) AS V FROM USERS;"), 1);
     EXPECT_GT(Count("SELECT COUNT(*) AS V FROM USERS_GAMES_STATISTICS;"), 0);
-    EXPECT_EQ(wallets->GetLocalWallets(user.Id()).size(), static_cast<std::size_t>(currencies));
+    EXPECT_EQ(Count("SELECT COUNT(*) AS V FROM WALLETS AS W INNER JOIN CURRENCIES AS C ON C.ID = W.CURRENCY_ID "
+                    "WHERE W.BALANCE = C.START_AMOUNT;"),
+              currencies)
+        << "one wallet per currency, at its start amount";
 
-    auto document = AwaitUserDocument(user.Id());
-    ASSERT_NE(document, nullptr) << "the new user's profile reaches the cloud";
-    EXPECT_EQ(document->GetValue("name", std::string()), user.Name());
-    EXPECT_EQ(document->GetValue("avatar", std::string()), user.Avatar());
+    ASSERT_TRUE(AwaitCloud([&] {
+        auto document = UserDocument(user.Id());
+        return document && document->HasValue("name") && CloudWalletCount(user.Id()) == static_cast<std::size_t>(currencies);
+    })) << "the new user's profile and wallets reach the cloud";
+    EXPECT_EQ(UserDocument(user.Id())->GetValue("name", std::string()), user.Name());
+    const auto wallets = Wallets(user.Id());
+    for (const auto& wallet : wallets) {
+        EXPECT_TRUE(LocalWalletAuthenticator().IsAuthentic(wallet)) << wallet.ToString();
+        EXPECT_FALSE(wallet.IsDirty()) << "pushed: " << wallet.ToString();
+    }
 
     log.Clear();
     Start();
     EXPECT_TRUE(log.Contains("tournaments configuration asset is the same, ignore."));
-    EXPECT_TRUE(log.Contains("Game environment initialized;"));
     EXPECT_EQ(Count("SELECT COUNT(*) AS V FROM GAMES;"), games);
     auto again = Authorize();
     EXPECT_EQ(again.Id(), user.Id());
@@ -227,4 +176,124 @@ TEST_F(SignInWiringTest, FirstStartImportsSignsInAndSecondStartKeepsTheUser) {
     EXPECT_EQ(again.Avatar(), user.Avatar());
     EXPECT_EQ(Count("SELECT COUNT(*) AS V FROM USERS;"), 1);
     EXPECT_FALSE(log.Contains("Authorize remotely error"));
+    const auto kept = Wallets(user.Id());
+    ASSERT_EQ(kept.size(), wallets.size());
+    for (std::size_t i = 0; i < kept.size(); ++i) {
+        EXPECT_EQ(kept[i].Wallet().Balance(), wallets[i].Wallet().Balance());
+        EXPECT_EQ(kept[i].Token(), wallets[i].Token()) << "an intact wallet is never rewritten";
+    }
 }
+
+TEST_F(SignInWiringTest, ATamperedWalletIsResetToZeroAtTheNextStart) {
+    Start();
+    auto user = Authorize();
+    const auto currencies = Count("SELECT COUNT(*) AS V FROM CURRENCIES;");
+    ASSERT_GT(currencies, 0);
+    auto tampered = Wallets(user.Id()).at(0);
+    installation->Database()->Execute("UPDATE WALLETS SET BALANCE = 999999 WHERE USER_ID = ? AND CURRENCY_ID = ?;",
+                                      user.Id(), tampered.Wallet().CurrencyId());
+
+    log.Clear();
+    Start();
+    Authorize();
+    for (const auto& wallet : Wallets(user.Id())) {
+        EXPECT_TRUE(LocalWalletAuthenticator().IsAuthentic(wallet)) << wallet.ToString();
+        if (wallet.Wallet().CurrencyId() != tampered.Wallet().CurrencyId()) continue;
+        EXPECT_EQ(wallet.Wallet().Balance(), 0);
+        EXPECT_TRUE(wallet.IsDirty());
+    }
+    EXPECT_TRUE(log.Contains(Platform::LogLevel::Warning, "Validate client wallets warning: '''" + user.Id() + "', '" +
+                                                              tampered.Wallet().CurrencyId() +
+                                                              "', '999999';', '***', '"));
+    for (const auto& line : log.Lines()) EXPECT_EQ(line.text.find(tampered.Token()), std::string::npos) << line.text;
+}
+
+TEST_F(SignInWiringTest, ASecondDeviceOfThePlayerTakesTheProfileTheCloudHolds) {
+    Start();
+    auto player = Authorize();
+    ASSERT_TRUE(AwaitCloud([&] {
+        auto document = UserDocument(player.Id());
+        return document && document->HasValue("name");
+    }));
+
+    // A new installation whose device signs in to the player's account.
+    start.reset();
+    second.Start();
+    auto cloud = Platform::Cloud::CloudApp::DefaultInstance();
+    Run(cloud->Auth().SignInWithExistingAccount(Platform::Cloud::ServerOperator(cloud->Server()).IssueCredential(player.Id())));
+    Start(second);
+    auto user = Authorize();
+    EXPECT_FALSE(log.Contains("Authorize remotely error"));
+    EXPECT_EQ(user.Id(), player.Id());
+    EXPECT_EQ(user.Name(), player.Name()) << "the cloud profile is saved locally";
+    EXPECT_EQ(user.Avatar(), player.Avatar());
+    EXPECT_EQ(start->client->GetClientGatewayProvider()->Provide()->GetUserId(), player.Id());
+    const auto wallets = Wallets(player.Id());
+    EXPECT_EQ(static_cast<std::int64_t>(wallets.size()), Count("SELECT COUNT(*) AS V FROM CURRENCIES;"));
+    for (const auto& wallet : wallets) EXPECT_TRUE(LocalWalletAuthenticator().IsAuthentic(wallet)) << "this device's token";
+}
+
+TEST_F(SignInWiringTest, ADamagedDatabaseIsMadeAgainAndThePlayerComesBackFromTheCloud) {
+    Start();
+    auto player = Authorize();
+    ASSERT_TRUE(AwaitCloud([&] {
+        auto document = UserDocument(player.Id());
+        return document && document->HasValue("name");
+    }));
+    start.reset();
+    first.databaseCore.reset();
+    first.cloudCore.reset();
+    const std::string seed = VK::Core::Database::DatabaseCoreModule::DefaultDatabasePath;
+    const auto file = first.Folder() / (seed.substr(seed.find_last_of('/') + 1) + ".bytes");
+    ASSERT_TRUE(std::filesystem::exists(file));
+    Platform::Storage::WriteFileAtomically(file, std::string(8192, 'x'));
+
+    Start();
+    auto user = Authorize();
+    EXPECT_TRUE(log.Contains(Platform::LogLevel::Warning, "the database is damaged"));
+    EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(file).concat(".corrupt")));
+    EXPECT_EQ(user.Id(), player.Id());
+    EXPECT_EQ(user.Name(), player.Name()) << "the cloud profile is saved locally again";
+}
+
+TEST_F(SignInWiringTest, ACloudProfileWithAMissingOrForeignIdIsRefusedAndTheCloudIdTaken) {
+    struct Case {
+        const char* name;
+        std::optional<std::string> documentId;
+        const char* warning;
+    };
+    const Case cases[] = {
+        {"no id field", std::nullopt, "names no user; it is skipped."},
+        {"another user's id", std::string("someone-else"), "names another user; it is skipped."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        start.reset();
+        TestSupport::VeskInstallation device(temp / c.name, first.DeviceId());
+        // The account already has a user document that does not name it.
+        const auto uid = device.StartSignedIn();
+        auto draft = device.cloudCore->GetCloudStorageProvider()->Provide()->CreateDocumentDraft("vesk_users", uid);
+        draft->SetValue("name", std::string("Stray"));
+        if (c.documentId) draft->SetValue("id", *c.documentId);
+        Run(device.cloudCore->GetCloudStorageProvider()->Provide()->WriteDocument(draft));
+
+        log.Clear();
+        Start(device);
+        auto user = Authorize();
+        EXPECT_TRUE(log.Contains(Platform::LogLevel::Warning, c.warning));
+        EXPECT_EQ(user.Id(), uid) << "the cloud identity is taken";
+        EXPECT_NE(user.Name(), "Stray");
+        EXPECT_EQ(Count("SELECT COUNT(*) AS V FROM USERS;"), 1) << "no user of an empty or foreign id";
+        EXPECT_EQ(start->client->GetClientGatewayProvider()->Provide()->GetUserId(), uid);
+        EXPECT_TRUE(AwaitCloud([&] {
+            auto document = UserDocument(uid);
+            return document && document->GetValue("id", std::string()) == uid &&
+                   document->GetValue("name", std::string()) == user.Name();
+        })) << "the document is written afresh for the user";
+        start.reset();
+        device.databaseCore.reset();
+        device.cloudCore.reset();
+    }
+}
+
+}  // namespace

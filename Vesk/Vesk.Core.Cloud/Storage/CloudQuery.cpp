@@ -66,9 +66,11 @@ Platform::Async::Task<std::vector<std::shared_ptr<IDocument>>> CloudQuery::Execu
         auto snapshot = co_await request;
         std::vector<std::shared_ptr<IDocument>> documents;
         documents.reserve(snapshot.Size());
-        for (const auto& document : snapshot.Documents())
+        // The snapshot is this request's own copy: its documents move, they are not copied again.
+        for (auto& document : std::move(snapshot).TakeDocuments())
             if (document.Exists())
-                documents.push_back(std::make_shared<CloudDocument>(std::make_shared<const Platform::Cloud::DocumentSnapshot>(document)));
+                documents.push_back(std::make_shared<CloudDocument>(
+                    std::make_shared<const Platform::Cloud::DocumentSnapshot>(std::move(document))));
         co_await MainThreadDispatcher::SwitchToMainThread();
         co_return documents;
     } catch (...) {

@@ -18,7 +18,7 @@ inline Platform::Async::Task<> UntilDoneOrTimeout(Platform::Async::Task<> reques
     std::vector<Platform::Async::Task<>> race;
     race.push_back(request);
     race.push_back(delay);
-    co_await Platform::Async::WhenAny(race);
+    (void)co_await Platform::Async::WhenAny(race);
     timer.Cancel();
 }
 

@@ -11,7 +11,7 @@
 
 namespace Korvashane::Vesk::Core::Database {
 
-DatabaseCoreModule::DatabaseCoreModule(std::string databasePath)
+DatabaseCoreModule::DatabaseCoreModule(const std::string& databasePath)
     : DatabaseCoreModule(std::function<std::shared_ptr<IDatabase>()>(
           [databasePath] { return std::shared_ptr<IDatabase>(SqlDatabase::Load(databasePath)); })) {}
 

@@ -17,7 +17,7 @@ public:
     static constexpr const char* DefaultDatabasePath = "Vesk/Database/VeskSqlDatabase";
 
     // The database is loaded from the seed stored at `databasePath` among the resources.
-    explicit DatabaseCoreModule(std::string databasePath);
+    explicit DatabaseCoreModule(const std::string& databasePath);
     // The database comes from `databaseFactory` (tests place it in their own folder).
     explicit DatabaseCoreModule(std::function<std::shared_ptr<IDatabase>()> databaseFactory);
 

@@ -5,6 +5,7 @@
 #include <exception>
 
 #include "Platform/Core/Exceptions.h"
+#include "Vesk/SQLite/SQLiteException.h"
 #include "Vesk/Vesk.Core.Database/ColumnValueMapper.h"
 #include "Vesk/Vesk.Core.Database/DatabaseException.h"
 #include "Vesk/Vesk.Core.Database/Scheme/MetaScheme.h"
@@ -20,7 +21,23 @@ SqlDatabaseManager::SqlDatabaseManager(std::shared_ptr<IDatabase> database, std:
 
 void SqlDatabaseManager::Initialize() {
     if (_initialized) return;
-    _database->Prepare();
+    bool damaged = false;
+    try {
+        _database->Prepare();
+        damaged = _database->IsDamaged();
+    } catch (const SQLite::SQLiteException& e) {
+        if (!SQLite::SQLite3::IsDamage(e.Result())) throw;
+        damaged = true;
+    }
+    if (damaged) {
+        // Opened as it is, it would fail the same way on every start. The player's data
+        // comes back from the cloud as sign-in and the pulls provide it.
+        auto aside = _database->SetAsideAndRecreate();
+        if (!aside) throw DatabaseException("SqlDatabaseManager: the database is damaged and could not be set aside");
+        VLog::LogPublicWarning(fmt::format(
+            "SQLite: the database is damaged; it was kept as '{0}' and a new one was made from the seed",
+            aside->string()));
+    }
     InvalidateDatabaseVersion();
     _initialized = true;
 }

@@ -1,11 +1,8 @@
 #include "Vesk/Vesk.Core/Logging/VLog.h"
 
-#include <cxxabi.h>
-
-#include <cstdlib>
 #include <string>
-#include <typeinfo>
 
+#include "Platform/Core/ExceptionText.h"
 #include "Platform/Core/Log.h"
 
 namespace Korvashane::Vesk::Core {
@@ -17,16 +14,6 @@ std::string Line(std::string_view message) {
     return line;
 }
 
-// The same "Type: message" form the platform log gives an exception.
-std::string Describe(const std::exception& error) {
-    int status = 0;
-    char* demangled = abi::__cxa_demangle(typeid(error).name(), nullptr, nullptr, &status);
-    std::string text = status == 0 && demangled ? demangled : typeid(error).name();
-    std::free(demangled);
-    text += ": ";
-    text += error.what();
-    return text;
-}
 
 }  // namespace
 
@@ -38,7 +25,7 @@ void VLog::LogWarning(std::string_view message) { LogPublicWarning(message); }
 
 void VLog::LogPublicWarning(std::string_view message) { Platform::Log::Warning(Line(message)); }
 
-void VLog::LogPublicWarning(const std::exception& exception) { Platform::Log::Warning(Describe(exception)); }
+void VLog::LogPublicWarning(const std::exception& exception) { Platform::Log::Warning(Platform::DescribeWithType(exception)); }
 
 void VLog::LogPublicWarning(const std::exception_ptr& exception) {
     try {

@@ -6,18 +6,12 @@
 #include <functional>
 
 #include "Platform/Core/Exceptions.h"
+#include "Platform/Core/Overloaded.h"
 #include "Vesk/Vesk.Core/Entities/EntityHash.h"
 
 namespace Korvashane::Vesk::Core::Properties {
 
 namespace {
-
-template <typename... Ts>
-struct Overloaded : Ts... {
-    using Ts::operator()...;
-};
-template <typename... Ts>
-Overloaded(Ts...) -> Overloaded<Ts...>;
 
 bool IsNumeric(const PropertyValue::ValueType& value) {
     return !std::holds_alternative<std::string>(value);
@@ -27,7 +21,7 @@ bool IsNumeric(const PropertyValue::ValueType& value) {
 int CompareNumbers(const PropertyValue::ValueType& a, const PropertyValue::ValueType& b) {
     auto asBig = [](const PropertyValue::ValueType& v) -> std::variant<mpz_class, double> {
         return std::visit(
-            Overloaded{[](std::int32_t x) -> std::variant<mpz_class, double> { return mpz_class(x); },
+            Platform::Overloaded{[](std::int32_t x) -> std::variant<mpz_class, double> { return mpz_class(x); },
                        [](std::int64_t x) -> std::variant<mpz_class, double> {
                            mpz_class result;
                            mpz_set_si(result.get_mpz_t(), static_cast<long>(x));
@@ -129,7 +123,7 @@ bool PropertyValue::operator==(const PropertyValue& other) const {
 
 std::int32_t PropertyValue::GetHashCode() const {
     std::uint32_t valueHash =
-        std::visit(Overloaded{[](std::int32_t x) { return static_cast<std::uint32_t>(x); },
+        std::visit(Platform::Overloaded{[](std::int32_t x) { return static_cast<std::uint32_t>(x); },
                               [](std::int64_t x) { return Entities::EntityHash::HashOf(x); },
                               [](const mpz_class& x) { return Entities::EntityHash::HashOf(x.get_str(10)); },
                               [](double x) {
@@ -146,7 +140,7 @@ std::string PropertyValue::ToString() const {
 }
 
 std::string PropertyValue::ValueText() const {
-    return std::visit(Overloaded{[](std::int32_t x) { return fmt::format("{}", x); },
+    return std::visit(Platform::Overloaded{[](std::int32_t x) { return fmt::format("{}", x); },
                                  [](std::int64_t x) { return fmt::format("{}", x); },
                                  [](const mpz_class& x) { return x.get_str(10); },
                                  [](double x) {
@@ -177,7 +171,7 @@ std::int32_t PropertyValue::CompareTo(const PropertyValue& other) const {
 
 bool PropertyValue::IsZero() const {
     return std::visit(
-        Overloaded{[](std::int32_t x) { return x == 0; }, [](std::int64_t x) { return x == 0; },
+        Platform::Overloaded{[](std::int32_t x) { return x == 0; }, [](std::int64_t x) { return x == 0; },
                    [](const mpz_class& x) { return sgn(x) == 0; }, [](double x) { return x == 0.0; },
                    [](const std::string& x) { return x.empty(); }},
         _value);

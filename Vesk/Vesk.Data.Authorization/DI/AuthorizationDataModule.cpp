@@ -7,7 +7,7 @@
 
 namespace Korvashane::Vesk::Data::Authorization {
 
-AuthorizationDataModule::AuthorizationDataModule(std::shared_ptr<Core::Cloud::ICloudCoreModule> cloudCoreModule) {
+AuthorizationDataModule::AuthorizationDataModule(const std::shared_ptr<Core::Cloud::ICloudCoreModule>& cloudCoreModule) {
     if (!cloudCoreModule) throw Platform::ArgumentNullException("cloudCoreModule");
     using Gateway = std::shared_ptr<ICloudAuthorizationGateway>;
     _cloudAuthorizationGatewayProvider = std::make_shared<Core::SingleInstanceProvider<Gateway>>(

@@ -9,7 +9,7 @@ namespace Korvashane::Vesk::Data::Authorization {
 
 class AuthorizationDataModule final : public IAuthorizationDataModule {
 public:
-    explicit AuthorizationDataModule(std::shared_ptr<Core::Cloud::ICloudCoreModule> cloudCoreModule);
+    explicit AuthorizationDataModule(const std::shared_ptr<Core::Cloud::ICloudCoreModule>& cloudCoreModule);
 
     std::shared_ptr<Core::IProvider<std::shared_ptr<ICloudAuthorizationGateway>>> GetCloudAuthorizationGatewayProvider() override {
         return _cloudAuthorizationGatewayProvider;

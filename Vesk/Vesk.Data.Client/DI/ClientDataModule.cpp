@@ -7,7 +7,7 @@
 
 namespace Korvashane::Vesk::Data::Client::DI {
 
-ClientDataModule::ClientDataModule(std::shared_ptr<Core::Database::IDatabaseCoreModule> databaseCoreModule) {
+ClientDataModule::ClientDataModule(const std::shared_ptr<Core::Database::IDatabaseCoreModule>& databaseCoreModule) {
     if (!databaseCoreModule)
         throw Platform::ArgumentNullException("databaseCoreModule");
     using Gateway = std::shared_ptr<IClientGateway>;

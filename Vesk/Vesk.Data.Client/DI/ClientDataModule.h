@@ -9,7 +9,7 @@ namespace Korvashane::Vesk::Data::Client::DI {
 
 class ClientDataModule final : public IClientDataModule {
 public:
-    explicit ClientDataModule(std::shared_ptr<Core::Database::IDatabaseCoreModule> databaseCoreModule);
+    explicit ClientDataModule(const std::shared_ptr<Core::Database::IDatabaseCoreModule>& databaseCoreModule);
 
     std::shared_ptr<Core::IProvider<std::shared_ptr<IClientGateway>>> GetClientGatewayProvider() override {
         return _clientGatewayProvider;

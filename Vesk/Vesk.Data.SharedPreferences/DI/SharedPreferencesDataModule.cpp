@@ -7,7 +7,7 @@
 namespace Korvashane::Vesk::Data::SharedPreferences::DI {
 
 SharedPreferencesDataModule::SharedPreferencesDataModule(
-    std::shared_ptr<Core::Database::IDatabaseCoreModule> databaseCoreModule) {
+    const std::shared_ptr<Core::Database::IDatabaseCoreModule>& databaseCoreModule) {
     if (!databaseCoreModule)
         throw Platform::ArgumentNullException("databaseCoreModule");
     using Gateway = std::shared_ptr<ISharedPreferencesGateway>;

@@ -10,7 +10,7 @@ namespace Korvashane::Vesk::Data::SharedPreferences::DI {
 class SharedPreferencesDataModule final : public ISharedPreferencesDataModule {
 public:
     explicit SharedPreferencesDataModule(
-        std::shared_ptr<Core::Database::IDatabaseCoreModule> databaseCoreModule);
+        const std::shared_ptr<Core::Database::IDatabaseCoreModule>& databaseCoreModule);
 
     std::shared_ptr<Core::IProvider<std::shared_ptr<ISharedPreferencesGateway>>>
     GetSharedPreferencesGatewayProvider() override {

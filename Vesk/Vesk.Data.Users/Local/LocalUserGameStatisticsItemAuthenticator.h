@@ -1,25 +1,21 @@
 #pragma once
-// Tokens of statistics rows and whether a row is the one this device wrote.
 #include <string>
 
-#include "Vesk/Vesk.Core/Entities/UserGameStatisticsItem.h"
 #include "Vesk/Vesk.Core/Properties/GamePropertyValue.h"
-#include "Vesk/Vesk.Data.Users/Local/LocalUserGameStatisticsItem.h"
+#include "Vesk/Vesk.Data.Users/Local/ILocalUserGameStatisticsItemAuthenticator.h"
 
 namespace Korvashane::Vesk::Data::Users::Local {
 
-class LocalUserGameStatisticsItemAuthenticator {
+class LocalUserGameStatisticsItemAuthenticator final : public ILocalUserGameStatisticsItemAuthenticator {
 public:
-    static std::string CreateToken(const Core::Entities::UserGameStatisticsItem& statisticsItem);
-    static std::string CreateToken(const std::string& gameTypeId,
-                                   const Core::Properties::GamePropertyValue& gamePropertyValue);
+    std::string CreateToken(const Core::Entities::UserGameStatisticsItem& statisticsItem) const override;
+    std::string CreateToken(const std::string& gameTypeId,
+                            const Core::Properties::GamePropertyValue& gamePropertyValue) const;
 
-    static bool IsAuthentic(const LocalUserGameStatisticsItem& localItem);
-    static bool IsAuthentic(const Core::Entities::UserGameStatisticsItem& statisticsItem,
-                            const std::string& token);
-    static bool IsAuthentic(const std::string& gameTypeId,
-                            const Core::Properties::GamePropertyValue& gamePropertyValue,
-                            const std::string& token);
+    bool IsAuthentic(const LocalUserGameStatisticsItem& localItem) const override;
+    bool IsAuthentic(const Core::Entities::UserGameStatisticsItem& statisticsItem, const std::string& token) const;
+    bool IsAuthentic(const std::string& gameTypeId, const Core::Properties::GamePropertyValue& gamePropertyValue,
+                     const std::string& token) const;
 };
 
 }  // namespace Korvashane::Vesk::Data::Users::Local

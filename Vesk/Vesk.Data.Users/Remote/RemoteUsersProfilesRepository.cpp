@@ -46,8 +46,12 @@ Platform::Async::Task<std::optional<RemoteUserProfile>> RemoteUsersProfilesRepos
     if (!document)
         co_return std::nullopt;
     auto ownerId = document->GetValue("id", "");
-    if (!ownerId.empty() && ownerId != userId) {
-        Core::VLog::LogWarning("User document '" + userId + "' names another user; it is skipped.");
+    // A profile is trusted for its own user only: one that names nobody or someone else is
+    // never saved under this user.
+    if (ownerId != userId) {
+        Core::VLog::LogWarning("User document '" + userId + "' names " +
+                               (ownerId.empty() ? std::string("no user") : std::string("another user")) +
+                               "; it is skipped.");
         co_return std::nullopt;
     }
     co_return _remoteUserProfileMapper->Map({document, std::move(gameProperties), std::move(gameTypes)});

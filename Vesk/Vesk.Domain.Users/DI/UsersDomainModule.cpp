@@ -8,6 +8,7 @@
 #include "Vesk/Vesk.Domain.Users/PullUserGameProfileUseCase.h"
 #include "Vesk/Vesk.Domain.Users/PushUserGameStatisticsUseCase.h"
 #include "Vesk/Vesk.Domain.Users/PushUserInfoUseCase.h"
+#include "Vesk/Vesk.Domain.Users/PushUserWalletsUseCase.h"
 #include "Vesk/Vesk.Domain.Users/SaveRemoteUserGameProfileUseCase.h"
 
 namespace Korvashane::Vesk::Domain::Users::DI {
@@ -20,39 +21,50 @@ UseCaseProvider<T> PerRequest(std::function<std::shared_ptr<T>()> create) {
 }  // namespace
 
 UsersDomainModule::UsersDomainModule(
-    std::shared_ptr<Data::Games::Local::DI::ILocalGamesDataModule> localGamesDataModule,
-    std::shared_ptr<Data::Users::Local::DI::ILocalUsersDataModule> localUsersDataModule,
-    std::shared_ptr<Data::Users::Remote::DI::IRemoteUsersDataModule> remoteUsersDataModule,
-    UseCaseProvider<IPushUserWalletsUseCase> pushUserWalletsUseCaseProvider) {
+    const std::shared_ptr<Data::Games::Local::DI::ILocalGamesDataModule>& localGamesDataModule,
+    const std::shared_ptr<Data::Users::Local::DI::ILocalUsersDataModule>& localUsersDataModule,
+    const std::shared_ptr<Data::Users::Remote::DI::IRemoteUsersDataModule>& remoteUsersDataModule,
+    const std::shared_ptr<Data::Wallets::Local::DI::ILocalWalletsDataModule>& localWalletsDataModule,
+    const std::shared_ptr<Data::Wallets::Remote::DI::IRemoteWalletsDataModule>& remoteWalletsDataModule) {
     if (!localGamesDataModule)
         throw Platform::ArgumentNullException("localGamesDataModule");
     if (!localUsersDataModule)
         throw Platform::ArgumentNullException("localUsersDataModule");
     if (!remoteUsersDataModule)
         throw Platform::ArgumentNullException("remoteUsersDataModule");
-    auto games = localGamesDataModule;
-    auto local = localUsersDataModule;
-    auto remote = remoteUsersDataModule;
+    if (!localWalletsDataModule)
+        throw Platform::ArgumentNullException("localWalletsDataModule");
+    if (!remoteWalletsDataModule)
+        throw Platform::ArgumentNullException("remoteWalletsDataModule");
+    const auto& games = localGamesDataModule;
+    const auto& local = localUsersDataModule;
+    const auto& remote = remoteUsersDataModule;
+    const auto& localWallets = localWalletsDataModule;
+    const auto& remoteWallets = remoteWalletsDataModule;
 
     _applyProvider = PerRequest<IApplyGameStatisticsToUserUseCase>([games, local] {
         return std::make_shared<ApplyGameStatisticsToUserUseCase>(
             games->GetGamesPropertiesRepositoryProvider()->Provide(),
-            local->GetLocalUsersGameStatisticsRepositoryProvider()->Provide());
+            local->GetLocalUsersGameStatisticsRepositoryProvider()->Provide(),
+            local->GetLocalUserGameStatisticsItemAuthenticatorProvider()->Provide());
     });
-    _pushWalletsProvider = PerRequest<IPushUserWalletsUseCase>([pushUserWalletsUseCaseProvider] {
-        if (!pushUserWalletsUseCaseProvider)
-            throw Platform::InvalidOperationException("The wallets push is not configured!");
-        return pushUserWalletsUseCaseProvider->Provide();
+    _pushWalletsProvider = PerRequest<IPushUserWalletsUseCase>([localWallets, remoteWallets] {
+        return std::make_shared<PushUserWalletsUseCase>(
+            localWallets->GetLocalWalletsRepositoryProvider()->Provide(),
+            remoteWallets->GetRemoteWalletsRepositoryProvider()->Provide(),
+            localWallets->GetLocalWalletAuthenticatorProvider()->Provide());
     });
     _pushStatisticsProvider = PerRequest<IPushUserGameStatisticsUseCase>([local, remote] {
         return std::make_shared<PushUserGameStatisticsUseCase>(
             local->GetLocalUsersGameStatisticsRepositoryProvider()->Provide(),
-            remote->GetRemoteUserGameStatisticsRepository()->Provide());
+            remote->GetRemoteUserGameStatisticsRepository()->Provide(),
+            local->GetLocalUserGameStatisticsItemAuthenticatorProvider()->Provide());
     });
     _saveProvider = PerRequest<ISaveRemoteUserGameProfileUseCase>([local] {
         return std::make_shared<SaveRemoteUserGameProfileUseCase>(
             local->GetLocalUsersRepositoryProvider()->Provide(),
-            local->GetLocalUsersGameStatisticsRepositoryProvider()->Provide());
+            local->GetLocalUsersGameStatisticsRepositoryProvider()->Provide(),
+            local->GetLocalUserGameStatisticsItemAuthenticatorProvider()->Provide());
     });
     _getRemoteProvider = PerRequest<IGetRemoteUserGameProfileUseCase>([games, remote] {
         return std::make_shared<GetRemoteUserGameProfileUseCase>(
@@ -68,7 +80,8 @@ UsersDomainModule::UsersDomainModule(
     _deleteProvider = PerRequest<IDeleteRemoteClientGameProfileUseCase>([local, remote] {
         return std::make_shared<DeleteRemoteClientGameProfileUseCase>(
             local->GetLocalUsersProfilesRepositoryProvider()->Provide(),
-            remote->GetRemoteUsersGamesProfilesRepository()->Provide());
+            remote->GetRemoteUsersGamesProfilesRepository()->Provide(),
+            local->GetLocalUserGameStatisticsItemAuthenticatorProvider()->Provide());
     });
     _pushUserInfoProvider = PerRequest<IPushUserInfoUseCase>([local, remote] {
         return std::make_shared<PushUserInfoUseCase>(

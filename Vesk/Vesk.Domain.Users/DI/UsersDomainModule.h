@@ -1,24 +1,24 @@
 #pragma once
 // The users use cases, made anew for each request over the single repositories of the
-// data modules. The wallets push is built by the wallets layer; the composition root hands
-// its provider in here so that the sign-in finds every users use case in one module.
+// data modules.
 #include <memory>
 
 #include "Vesk/Vesk.Data.Games/Local/DI/ILocalGamesDataModule.h"
 #include "Vesk/Vesk.Data.Users/Local/DI/ILocalUsersDataModule.h"
 #include "Vesk/Vesk.Data.Users/Remote/DI/IRemoteUsersDataModule.h"
+#include "Vesk/Vesk.Data.Wallets/Local/DI/ILocalWalletsDataModule.h"
+#include "Vesk/Vesk.Data.Wallets/Remote/DI/IRemoteWalletsDataModule.h"
 #include "Vesk/Vesk.Domain.Users/DI/IUsersDomainModule.h"
 
 namespace Korvashane::Vesk::Domain::Users::DI {
 
 class UsersDomainModule final : public IUsersDomainModule {
 public:
-    // Without a wallets push provider, asking for the wallets push raises
-    // InvalidOperationException.
-    UsersDomainModule(std::shared_ptr<Data::Games::Local::DI::ILocalGamesDataModule> localGamesDataModule,
-                      std::shared_ptr<Data::Users::Local::DI::ILocalUsersDataModule> localUsersDataModule,
-                      std::shared_ptr<Data::Users::Remote::DI::IRemoteUsersDataModule> remoteUsersDataModule,
-                      UseCaseProvider<IPushUserWalletsUseCase> pushUserWalletsUseCaseProvider = nullptr);
+    UsersDomainModule(const std::shared_ptr<Data::Games::Local::DI::ILocalGamesDataModule>& localGamesDataModule,
+                      const std::shared_ptr<Data::Users::Local::DI::ILocalUsersDataModule>& localUsersDataModule,
+                      const std::shared_ptr<Data::Users::Remote::DI::IRemoteUsersDataModule>& remoteUsersDataModule,
+                      const std::shared_ptr<Data::Wallets::Local::DI::ILocalWalletsDataModule>& localWalletsDataModule,
+                      const std::shared_ptr<Data::Wallets::Remote::DI::IRemoteWalletsDataModule>& remoteWalletsDataModule);
 
     UseCaseProvider<IApplyGameStatisticsToUserUseCase> GetApplyClientGameStatisticsUseCaseProvider()
         override {

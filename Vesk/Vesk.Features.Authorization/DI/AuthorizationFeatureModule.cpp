@@ -55,7 +55,10 @@ ServicePointer AuthorizationFeatureModule::CreateAuthorizationService() {
         _usersDomainModule->GetGetRemoteUserGameProfileUseCaseProvider()->Provide(),
         _usersDomainModule->GetDeleteRemoteClientGameProfileUseCaseProvider()->Provide(),
         _usersDomainModule->GetPushUserInfoUseCaseProvider()->Provide(),
-        _usersDomainModule->GetSaveRemoteUserGameProfileUseCaseProvider()->Provide());
+        _usersDomainModule->GetSaveRemoteUserGameProfileUseCaseProvider()->Provide(),
+        _localUsersDataModule->GetLocalUserGameStatisticsItemAuthenticatorProvider()->Provide(),
+        _localCurrenciesDataModule->GetLocalCurrencyAuthenticatorProvider()->Provide(),
+        _localWalletsDataModule->GetLocalWalletAuthenticatorProvider()->Provide());
 }
 
 }  // namespace Korvashane::Vesk::Features::Authorization::DI

@@ -13,7 +13,7 @@
 #include "Vesk/Vesk.Data.Users/Remote/DI/IRemoteUsersDataModule.h"
 #include "Vesk/Vesk.Domain.Users/DI/IUsersDomainModule.h"
 #include "Vesk/Vesk.Features.Authorization/DI/IAuthorizationFeatureModule.h"
-#include "Vesk/Vesk.Features.Authorization/Wallets/ILocalWalletsDataModule.h"
+#include "Vesk/Vesk.Data.Wallets/Local/DI/ILocalWalletsDataModule.h"
 
 namespace Korvashane::Vesk::Features::Authorization::DI {
 

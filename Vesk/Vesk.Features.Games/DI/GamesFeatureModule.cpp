@@ -8,9 +8,9 @@
 namespace Korvashane::Vesk::Features::Games::DI {
 
 GamesFeatureModule::GamesFeatureModule(
-    std::shared_ptr<Data::Client::DI::IClientDataModule> clientDataModule,
-    std::shared_ptr<Data::Games::Local::DI::ILocalGamesDataModule> localGamesDataModule,
-    std::shared_ptr<Domain::Users::DI::IUsersDomainModule> usersDomainModule) {
+    const std::shared_ptr<Data::Client::DI::IClientDataModule>& clientDataModule,
+    const std::shared_ptr<Data::Games::Local::DI::ILocalGamesDataModule>& localGamesDataModule,
+    const std::shared_ptr<Domain::Users::DI::IUsersDomainModule>& usersDomainModule) {
     if (!clientDataModule || !localGamesDataModule || !usersDomainModule)
         throw Platform::ArgumentNullException("module");
     using Service = std::shared_ptr<IGamesService>;

@@ -11,9 +11,9 @@ namespace Korvashane::Vesk::Features::Games::DI {
 
 class GamesFeatureModule final : public IGamesFeatureModule {
 public:
-    GamesFeatureModule(std::shared_ptr<Data::Client::DI::IClientDataModule> clientDataModule,
-                       std::shared_ptr<Data::Games::Local::DI::ILocalGamesDataModule> localGamesDataModule,
-                       std::shared_ptr<Domain::Users::DI::IUsersDomainModule> usersDomainModule);
+    GamesFeatureModule(const std::shared_ptr<Data::Client::DI::IClientDataModule>& clientDataModule,
+                       const std::shared_ptr<Data::Games::Local::DI::ILocalGamesDataModule>& localGamesDataModule,
+                       const std::shared_ptr<Domain::Users::DI::IUsersDomainModule>& usersDomainModule);
 
     std::shared_ptr<Core::IProvider<std::shared_ptr<IGamesService>>> GetGameServiceProvider() override {
         return _gamesServiceProvider;

@@ -1,6 +1,6 @@
 #pragma once
 // A catalog item (a cosmetic a player can own) with its localized texts.
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <vector>
 

@@ -1,6 +1,6 @@
 #pragma once
 // The title and description of a catalog item in one language.
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 
 namespace Korvashane::Vesk::Features::Initialization {

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "Platform/Core/Exceptions.h"
+#include "Platform/Storage/JsonLimits.h"
 #include "Platform/Storage/Resources.h"
 #include "Vesk/Vesk.Core/Resources/ResourceAssetTraits.h"
 
@@ -21,7 +22,12 @@ struct ConfigurationAssetTraits {
     static std::optional<T> TryLoad(std::string_view path, std::string& loadedTypeName) {
         auto text = Platform::Storage::Resources::LoadText(path);
         if (!text) return std::nullopt;
-        auto json = nlohmann::ordered_json::parse(*text, nullptr, false);
+        nlohmann::ordered_json json;
+        try {
+            json = Platform::Storage::ParseLimitedOrderedJson(*text);
+        } catch (const Platform::FormatException&) {
+            json = nullptr;  // read as a text asset, as any text that is not a configuration
+        }
         auto type = json.is_object() ? json.find("$type") : json.end();
         if (!json.is_object() || type == json.end() || !type->is_string()) {
             loadedTypeName = "TextAsset";

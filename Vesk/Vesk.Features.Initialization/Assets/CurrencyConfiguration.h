@@ -1,7 +1,7 @@
 #pragma once
 // A currency and the balance a new wallet of it starts with.
 #include <cstdint>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 
 namespace Korvashane::Vesk::Features::Initialization {

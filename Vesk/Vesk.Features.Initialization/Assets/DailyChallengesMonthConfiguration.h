@@ -1,7 +1,7 @@
 #pragma once
 // The catalog item a month of daily challenges rewards.
 #include <cstdint>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 
 namespace Korvashane::Vesk::Features::Initialization {

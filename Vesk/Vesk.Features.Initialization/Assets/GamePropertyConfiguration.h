@@ -1,6 +1,6 @@
 #pragma once
 // One game statistic: its id, value type and how new values combine with the stored one.
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 
 #include "Vesk/Vesk.Features.Initialization/Assets/GamePropertyTypeId.h"

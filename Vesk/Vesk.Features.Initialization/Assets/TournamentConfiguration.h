@@ -1,6 +1,6 @@
 #pragma once
 // A configured tournament with its details, texts and leaderboards.
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <vector>
 

@@ -1,7 +1,7 @@
 #pragma once
 // How a tournament is presented: cover, icon and priority.
 #include <cstdint>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 
 namespace Korvashane::Vesk::Features::Initialization {

@@ -1,7 +1,7 @@
 #pragma once
 // A tournament's leaderboard over one game statistic. Not the entity of the same name.
 #include <cstdint>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <vector>
 

@@ -1,7 +1,7 @@
 #pragma once
 // What the places from start to end of a leaderboard win.
 #include <cstdint>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 
 #include "Vesk/Vesk.Features.Initialization/Assets/RewardTypeId.h"

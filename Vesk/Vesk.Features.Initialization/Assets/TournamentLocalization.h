@@ -1,6 +1,6 @@
 #pragma once
 // A tournament's texts in one language.
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 
 namespace Korvashane::Vesk::Features::Initialization {

@@ -1,6 +1,6 @@
 #pragma once
 // The resource paths of the word lists the random user attributes are drawn from.
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 
 namespace Korvashane::Vesk::Features::Initialization {

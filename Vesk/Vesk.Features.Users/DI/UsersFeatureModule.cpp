@@ -8,12 +8,12 @@
 namespace Korvashane::Vesk::Features::Users::DI {
 
 UsersFeatureModule::UsersFeatureModule(
-    std::shared_ptr<Core::Database::IDatabaseCoreModule> databaseCoreModule,
-    std::shared_ptr<Data::Client::DI::IClientDataModule> clientDataModule,
-    std::shared_ptr<Data::Games::Local::DI::ILocalGamesDataModule> localGamesDataModule,
-    std::shared_ptr<Data::Users::Local::DI::ILocalUsersDataModule> localUsersDataModule,
-    std::shared_ptr<Data::Users::Remote::DI::IRemoteUsersDataModule> remoteUsersDataModule,
-    std::shared_ptr<Domain::Users::DI::IUsersDomainModule> usersDomainModule) {
+    const std::shared_ptr<Core::Database::IDatabaseCoreModule>& databaseCoreModule,
+    const std::shared_ptr<Data::Client::DI::IClientDataModule>& clientDataModule,
+    const std::shared_ptr<Data::Games::Local::DI::ILocalGamesDataModule>& localGamesDataModule,
+    const std::shared_ptr<Data::Users::Local::DI::ILocalUsersDataModule>& localUsersDataModule,
+    const std::shared_ptr<Data::Users::Remote::DI::IRemoteUsersDataModule>& remoteUsersDataModule,
+    const std::shared_ptr<Domain::Users::DI::IUsersDomainModule>& usersDomainModule) {
     if (!databaseCoreModule || !clientDataModule || !localGamesDataModule || !localUsersDataModule ||
         !remoteUsersDataModule || !usersDomainModule)
         throw Platform::ArgumentNullException("module");

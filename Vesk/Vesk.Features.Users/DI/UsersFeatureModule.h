@@ -14,12 +14,12 @@ namespace Korvashane::Vesk::Features::Users::DI {
 
 class UsersFeatureModule final : public IUsersFeatureModule {
 public:
-    UsersFeatureModule(std::shared_ptr<Core::Database::IDatabaseCoreModule> databaseCoreModule,
-                       std::shared_ptr<Data::Client::DI::IClientDataModule> clientDataModule,
-                       std::shared_ptr<Data::Games::Local::DI::ILocalGamesDataModule> localGamesDataModule,
-                       std::shared_ptr<Data::Users::Local::DI::ILocalUsersDataModule> localUsersDataModule,
-                       std::shared_ptr<Data::Users::Remote::DI::IRemoteUsersDataModule> remoteUsersDataModule,
-                       std::shared_ptr<Domain::Users::DI::IUsersDomainModule> usersDomainModule);
+    UsersFeatureModule(const std::shared_ptr<Core::Database::IDatabaseCoreModule>& databaseCoreModule,
+                       const std::shared_ptr<Data::Client::DI::IClientDataModule>& clientDataModule,
+                       const std::shared_ptr<Data::Games::Local::DI::ILocalGamesDataModule>& localGamesDataModule,
+                       const std::shared_ptr<Data::Users::Local::DI::ILocalUsersDataModule>& localUsersDataModule,
+                       const std::shared_ptr<Data::Users::Remote::DI::IRemoteUsersDataModule>& remoteUsersDataModule,
+                       const std::shared_ptr<Domain::Users::DI::IUsersDomainModule>& usersDomainModule);
 
     std::shared_ptr<Core::IProvider<std::shared_ptr<IUsersService>>> GetUsersServiceProvider() override {
         return _usersServiceProvider;

@@ -17,14 +17,14 @@ AbstractAnimation::Callback CompleteOnce(TransitionInstruction& operation) {
 
 }  // namespace
 
-std::shared_ptr<TransitionInstruction> AnimationsUtils::CreateTransition(AnimationRef animation) {
+std::shared_ptr<TransitionInstruction> AnimationsUtils::CreateTransition(const AnimationRef& animation) {
     return std::make_shared<TransitionInstruction>(false, [animation](TransitionInstruction& operation) {
         AnimationTransition(animation.Get(), nullptr, operation);
     });
 }
 
-std::shared_ptr<TransitionInstruction> AnimationsUtils::CreateTransition(AnimationRef transitionIn,
-                                                                         AnimationRef transitionOut,
+std::shared_ptr<TransitionInstruction> AnimationsUtils::CreateTransition(const AnimationRef& transitionIn,
+                                                                         const AnimationRef& transitionOut,
                                                                          bool isTransitionIn) {
     return std::make_shared<TransitionInstruction>(
         false, [transitionIn, transitionOut, isTransitionIn](TransitionInstruction& operation) {

@@ -15,10 +15,10 @@ public:
     using AnimationRef = Platform::ObjectRef<AbstractAnimation>;
 
     // Plays the animation unless it already plays, and completes when it ends.
-    static std::shared_ptr<Async::TransitionInstruction> CreateTransition(AnimationRef animation);
+    static std::shared_ptr<Async::TransitionInstruction> CreateTransition(const AnimationRef& animation);
     // Plays transitionIn (or transitionOut) and stops the other one first.
-    static std::shared_ptr<Async::TransitionInstruction> CreateTransition(AnimationRef transitionIn,
-                                                                          AnimationRef transitionOut,
+    static std::shared_ptr<Async::TransitionInstruction> CreateTransition(const AnimationRef& transitionIn,
+                                                                          const AnimationRef& transitionOut,
                                                                           bool isTransitionIn);
     // Stops animationToStop when it plays (it notifies its own end), then plays animationToPlay
     // unless it already plays; `operation` completes when that one ends, or at once when there

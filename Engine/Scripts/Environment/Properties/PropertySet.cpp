@@ -1,5 +1,7 @@
 #include "Engine/Scripts/Environment/Properties/PropertySet.h"
 
+#include <nlohmann/json.hpp>
+
 #include <cstdint>
 #include <limits>
 #include <optional>

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "Engine/Scripts/Environment/Properties/ArrayProperty.h"
 #include "Engine/Scripts/Environment/Properties/AudioClipProperty.h"

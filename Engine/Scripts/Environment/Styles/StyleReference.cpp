@@ -1,5 +1,7 @@
 #include "Engine/Scripts/Environment/Styles/StyleReference.h"
 
+#include <nlohmann/json.hpp>
+
 #include <cstdint>
 #include <string>
 

@@ -226,7 +226,9 @@ void BuildAlbum(GameObject& parent) {
     ObjectRef<AlbumView> albumRef = album;
     const auto turn = [albumRef](int step) {
         if (auto* target = albumRef.Get()) {
-            const int page = std::clamp(target->ActivePageIndex() + step, 0, DemoPagesCount - 1);
+            // Before the album has reported its first active page, the page on screen counts.
+            const int current = target->ActivePageIndex() >= 0 ? target->ActivePageIndex() : target->FindCurrentPageIndex();
+            const int page = std::clamp(current + step, 0, DemoPagesCount - 1);
             target->SmoothScrollTo(page);
         }
     };

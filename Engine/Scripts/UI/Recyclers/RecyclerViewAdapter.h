@@ -73,7 +73,7 @@ public:
     template <typename T>
     static std::shared_ptr<T> CreateView(const Platform::Component& reference, Platform::RectTransform& parent) {
         auto copy = CreateView(reference.GetGameObject(), parent);
-        return copy->GetComponent<T>();
+        return copy->template GetComponent<T>();
     }
 
 protected:

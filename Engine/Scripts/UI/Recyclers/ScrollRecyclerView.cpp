@@ -185,55 +185,18 @@ void ScrollRecyclerView::Invalidate(bool forceUpdate) {
 
     std::size_t slot = 0;
     for (std::int32_t iteration = 0; iteration < visible; ++iteration) {
-        if (slot >= _viewHolders.size()) {
-            if (_viewHoldersPool.empty()) break;
-            _viewHolders.push_back(_viewHoldersPool.front());
-            _viewHoldersPool.pop_front();
-            OnDequeueViewHolder(*_viewHolders.back());
-        }
-        ViewHolder& holder = *_viewHolders[slot];
+        ViewHolder* next = HolderForSlot(slot);
+        if (!next) break;
+        ViewHolder& holder = *next;
 
-        if (!forceUpdate && holder.AdapterPosition != NoItem && !inWindow(holder.AdapterPosition)) {
-            // A holder that left the window moves to its other end. When the window moved by
-            // more than its length, that end lies outside the new window too: such a holder is
-            // placed like an unbound one instead, so the window is covered after any jump.
-            std::int32_t moved = NoItem;
-            if (holder.AdapterPosition < first) {
-                std::int32_t highest = NoItem;
-                for (const auto& h : _viewHolders) highest = std::max(highest, h->AdapterPosition);
-                if (inWindow(highest + 1)) moved = highest + 1;
-                if (moved != NoItem)
-                    InvalidateItem(holder, moved, static_cast<std::int32_t>(_viewHolders.size()) - 1, false);
-            } else {
-                std::int32_t lowest = std::numeric_limits<std::int32_t>::max();
-                for (const auto& h : _viewHolders)
-                    if (h->AdapterPosition != NoItem) lowest = std::min(lowest, h->AdapterPosition);
-                if (lowest != std::numeric_limits<std::int32_t>::max() && inWindow(lowest - 1)) moved = lowest - 1;
-                if (moved != NoItem) InvalidateItem(holder, moved, 0, false);
-            }
-            if (moved != NoItem) {
-                if (!holder.IsActive()) holder.SetActive(true);
-                ++slot;
-                continue;
-            }
-        } else if (!forceUpdate && holder.AdapterPosition != NoItem) {
+        const bool bound = holder.AdapterPosition != NoItem;
+        if (!forceUpdate && bound && (inWindow(holder.AdapterPosition) || MoveToOtherEnd(holder, first, last))) {
             if (!holder.IsActive()) holder.SetActive(true);
             ++slot;
             continue;
         }
 
-        std::int32_t target = NoItem;
-        if (inWindow(holder.AdapterPosition))
-            target = holder.AdapterPosition;
-        else if (forceUpdate)
-            target = first + static_cast<std::int32_t>(slot);
-        else
-            target = LowestFreePosition(first, last);
-
-        // The slot's own item may already be shown by a holder further on: take the first
-        // item of the window still without one, so a forced pass never leaves a gap.
-        if (target != NoItem && target < count && IsPositionTaken(target, &holder))
-            target = LowestFreePosition(first, last);
+        const std::int32_t target = PlacementFor(holder, slot, first, last, forceUpdate);
         if (target == NoItem || target >= count || IsPositionTaken(target, &holder)) {
             ReturnToPool(slot);
             continue;
@@ -242,6 +205,52 @@ void ScrollRecyclerView::Invalidate(bool forceUpdate) {
         if (!holder.IsActive()) holder.SetActive(true);
         ++slot;
     }
+}
+
+ViewHolder* ScrollRecyclerView::HolderForSlot(std::size_t slot) {
+    if (slot >= _viewHolders.size()) {
+        if (_viewHoldersPool.empty()) return nullptr;
+        _viewHolders.push_back(_viewHoldersPool.front());
+        _viewHoldersPool.pop_front();
+        OnDequeueViewHolder(*_viewHolders.back());
+    }
+    return _viewHolders[slot].get();
+}
+
+bool ScrollRecyclerView::MoveToOtherEnd(ViewHolder& holder, std::int32_t first, std::int32_t last) {
+    // When the window moved by more than its length, the other end lies outside the new window
+    // too: such a holder is placed like an unbound one instead, so the window is covered after
+    // any jump.
+    const auto inWindow = [&](std::int32_t position) { return position >= first && position <= last; };
+    if (holder.AdapterPosition < first) {
+        std::int32_t highest = NoItem;
+        for (const auto& h : _viewHolders) highest = std::max(highest, h->AdapterPosition);
+        if (!inWindow(highest + 1)) return false;
+        InvalidateItem(holder, highest + 1, static_cast<std::int32_t>(_viewHolders.size()) - 1, false);
+        return true;
+    }
+    std::int32_t lowest = std::numeric_limits<std::int32_t>::max();
+    for (const auto& h : _viewHolders)
+        if (h->AdapterPosition != NoItem) lowest = std::min(lowest, h->AdapterPosition);
+    if (lowest == std::numeric_limits<std::int32_t>::max() || !inWindow(lowest - 1)) return false;
+    InvalidateItem(holder, lowest - 1, 0, false);
+    return true;
+}
+
+std::int32_t ScrollRecyclerView::PlacementFor(const ViewHolder& holder, std::size_t slot, std::int32_t first,
+                                              std::int32_t last, bool forceUpdate) const {
+    std::int32_t target = NoItem;
+    if (holder.AdapterPosition >= first && holder.AdapterPosition <= last)
+        target = holder.AdapterPosition;
+    else if (forceUpdate)
+        target = first + static_cast<std::int32_t>(slot);
+    else
+        target = LowestFreePosition(first, last);
+    // The slot's own item may already be shown by a holder further on: take the first item of
+    // the window still without one, so a forced pass never leaves a gap.
+    if (target != NoItem && target < _adapter->GetItemsCount() && IsPositionTaken(target, &holder))
+        target = LowestFreePosition(first, last);
+    return target;
 }
 
 bool ScrollRecyclerView::CheckScrollRequest(std::int32_t position, const char* method) const {

@@ -113,6 +113,13 @@ private:
     void ReturnToPool(std::size_t slot);
     bool IsPositionTaken(std::int32_t position, const ViewHolder* except) const;
     std::int32_t LowestFreePosition(std::int32_t first, std::int32_t last) const;
+    // Steps of Invalidate: a holder for the slot, taken from the pool when the slot is new;
+    // a holder that left the window moved to its other end (false when that end lies outside
+    // the window too); the item an unplaced holder shows.
+    ViewHolder* HolderForSlot(std::size_t slot);
+    bool MoveToOtherEnd(ViewHolder& holder, std::int32_t first, std::int32_t last);
+    std::int32_t PlacementFor(const ViewHolder& holder, std::size_t slot, std::int32_t first, std::int32_t last,
+                              bool forceUpdate) const;
     bool CheckScrollRequest(std::int32_t position, const char* method) const;
     Platform::Routines::RoutineRunner& Routines();
     Platform::Routines::Routine SafeActionRoutine(std::function<void()> action);

@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "Platform/Core/Exceptions.h"
+#include "Platform/Storage/JsonLimits.h"
 
 namespace Korvashane::Tessaline::Features::Game {
 
@@ -14,9 +15,11 @@ const nlohmann::ordered_json& EmptyArray() {
 }  // namespace
 
 nlohmann::ordered_json DataJson::Parse(std::string_view text, std::string_view what) {
-    auto parsed = nlohmann::ordered_json::parse(text, nullptr, false);
-    if (parsed.is_discarded()) throw Platform::FormatException(std::string(what) + ": not valid JSON");
-    return parsed;
+    try {
+        return Platform::Storage::ParseLimitedOrderedJson(text);
+    } catch (const Platform::FormatException& error) {
+        throw Platform::FormatException(std::string(what) + ": not valid JSON (" + error.what() + ")");
+    }
 }
 
 void DataJson::RequireObject(const nlohmann::ordered_json& value, std::string_view what) {

@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "Scripts/Features/Game/Data/SerializableWater.h"
 

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "Scripts/Features/Game/Data/SerializableBottle.h"
 #include "Scripts/Features/Game/Data/SerializableLevel.h"

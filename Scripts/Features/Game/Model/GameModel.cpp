@@ -19,7 +19,8 @@ namespace {
 
 constexpr std::int32_t LeastId = std::numeric_limits<std::int32_t>::min();
 
-// Ids created in play count up from the least value; wrapping keeps C#'s behaviour defined.
+// Ids created in play count up from the least value and wrap past the greatest, without
+// signed overflow.
 std::int32_t TakeId(std::int32_t& counter) {
     const auto id = counter;
     counter = static_cast<std::int32_t>(static_cast<std::uint32_t>(counter) + 1u);
@@ -34,6 +35,14 @@ std::int32_t CheckedAdd(std::int32_t a, std::int32_t b, const char* what) {
 }
 
 const char* BoolText(bool value) { return value ? "True" : "False"; }
+
+// A stored index no play can reach (a hand-edited or damaged preference file) would leave
+// the board empty on every start: the game starts over at the first level instead.
+std::int32_t LevelAfterStored(std::int32_t lastCompleted) {
+    if (lastCompleted >= -1 && lastCompleted < std::numeric_limits<std::int32_t>::max()) return lastCompleted + 1;
+    KVLog::LogError(fmt::format("The stored level index {} is out of range; starting at the first level", lastCompleted));
+    return 0;
+}
 
 // The add-bottle uses left must match the board: none used means no extra bottle, any used
 // means exactly one extra bottle after the level's own. Otherwise a later use would grow one
@@ -90,11 +99,8 @@ void GameModel::SetUpLevel(std::int32_t index) {
     _lastBottleId = LeastId;
     _activeLevel = std::move(level);
     _isLevelCompleted = false;
-    _lastLevelResult.reset();
     _addBottleHintsCount = DefaultAddBottleHintsCount;
     FillBoard(_activeLevel.Bottles());
-    // A hint names bottles of the level it was found in; the next level must not inherit it.
-    _lastLightbulbHint.reset();
 }
 
 void GameModel::ResetIdCounters() {
@@ -113,7 +119,7 @@ void GameModel::ResetIdCounters() {
         for (const auto& w : bottle.Content()) advance(_lastWaterId, w.Id());
 }
 
-void GameModel::StartGame() { SetUpLevel(CheckedAdd(_userDataGateway->LastCompletedLevelIndex(), 1, "level index")); }
+void GameModel::StartGame() { SetUpLevel(LevelAfterStored(_userDataGateway->LastCompletedLevelIndex())); }
 
 void GameModel::LoadLastLevel() { StartGame(); }
 
@@ -128,8 +134,6 @@ void GameModel::LoadGameState(const GameState& state,
     _isDailyChallenge = challengeGameProperties.has_value();
     _activeLevel = state.Level();
     _levelHistory.clear();
-    _lastLevelResult.reset();
-    _lastLightbulbHint.reset();
     auto problem = FindAddBottleProblem(state);
     if (!problem) problem = LevelValidator::FindProblem(state.Bottles());
     if (problem) {
@@ -150,20 +154,13 @@ bool GameModel::StartNextLevel(bool skip) {
         KVLog::LogMessage("Active level is not completed!");
         return false;
     }
-    const auto next = _isDailyChallenge ? CheckedAdd(_userDataGateway->LastCompletedLevelIndex(), 1, "level index")
+    const auto next = _isDailyChallenge ? LevelAfterStored(_userDataGateway->LastCompletedLevelIndex())
                                         : CheckedAdd(_activeLevel.Index(), 1, "level index");
     SetUpLevel(next);
     return true;
 }
 
 LevelResult GameModel::SkipLevel() {
-    // Skipping a finished level again must not pay its rewards twice.
-    if (_isLevelCompleted) {
-        if (_lastLevelResult) return *_lastLevelResult;
-        const auto balance = _userDataGateway->Balance();
-        const auto gift = _userDataGateway->GiftFillPercent();
-        return LevelResult(_activeLevel, Snapshot(), 0, 0, balance, gift, false, false, false);
-    }
     if (_isDailyChallenge) SaveDailyChallenge(100);
     return FinishLevel();
 }
@@ -261,9 +258,10 @@ std::optional<PourWaterResult> GameModel::PourWater(std::int32_t fromBottleId, s
 
     std::optional<LevelResult> levelResult;
     if (IsSolved()) levelResult = FinishLevel();
-    if (_isDailyChallenge) SaveDailyChallenge(levelResult ? 100 : 50);
+    const bool isLevelCompleted = levelResult.has_value();
+    if (_isDailyChallenge) SaveDailyChallenge(isLevelCompleted ? 100 : 50);
     return PourWaterResult(from->ToImmutable(), to->ToImmutable(), pourInWaterId, pourOutWaterId, amount,
-                           levelResult.has_value(), std::move(levelResult));
+                           isLevelCompleted, std::move(levelResult));
 }
 
 bool GameModel::IsSolved() const {
@@ -302,7 +300,6 @@ LevelResult GameModel::FinishLevel() {
     user.SetBalance(resultBalance);
     user.SetGiftFillPercent(isGiftAvailable ? 0 : sum);
     _isLevelCompleted = true;
-    _lastLevelResult = result;
     return result;
 }
 

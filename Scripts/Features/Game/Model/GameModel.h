@@ -74,8 +74,6 @@ private:
     std::int32_t _addBottleHintsCount = 0;
     std::int32_t _lastWaterId = 0;
     std::int32_t _lastBottleId = 0;
-    // The result of the level once finished, so finishing it again pays nothing twice.
-    std::optional<LevelResult> _lastLevelResult;
 };
 
 }  // namespace Korvashane::Tessaline::Features::Game

@@ -1,5 +1,7 @@
 #include "Scripts/Features/Game/Views/BottleTemplate.h"
 
+#include <nlohmann/json.hpp>
+
 #include "Platform/Core/Log.h"
 #include "Platform/Storage/Resources.h"
 #include "Platform/UI/Button.h"
@@ -123,6 +125,95 @@ void MakeFilled(UI::Image& image) {
     image.SetFillMethod(UI::FillMethod::Vertical);
     image.SetFillOrigin(UI::FillOrigin::Bottom);
     image.SetFillAmount(1);
+}
+
+// The stream that runs from the mouth of a tilted bottle down to its target.
+std::shared_ptr<PouringWaterView> BuildPouringWater(GameObject& content, const BottleTemplate& t) {
+    auto stream = Child(content, "PouringWater");
+    auto& streamRect = stream->GetRectTransform();
+    streamRect.SetPivot({0.5f, 1});
+    AnchorPoint(streamRect, {0.5f, 1}, {100, 100});
+    auto streamWater = Child(*stream, "Stream");
+    auto& streamWaterRect = streamWater->GetRectTransform();
+    streamWaterRect.SetAnchors({0.38f, 0}, {0.62f, 1});
+    // The stream ends at the target's foot, not below it.
+    streamWaterRect.SetOffsetMin({0, t.size.y * 0.5f + 40});
+    streamWaterRect.SetOffsetMax({0, 0});
+    auto streamImage = AddImage(*streamWater, t.streamSprite);
+    auto streamPivot = Child(*stream, "Mouth");
+    AnchorPoint(streamPivot->GetRectTransform(), {0.5f, 1}, {40, 40});
+    auto pivotImage = AddImage(*streamPivot, t.streamPivotSprite);
+    auto pouring = stream->AddComponent<PouringWaterView>();
+    pouring->SetParts(streamImage, pivotImage, streamWaterRect);
+    stream->SetActive(false);
+    return pouring;
+}
+
+// The burst that celebrates a bottle filled with one colour.
+std::shared_ptr<UI::ParticleEmitter> BuildConfetti(GameObject& content, const BottleTemplate& t) {
+    auto confettiObject = Child(content, "Confetti");
+    AnchorPoint(confettiObject->GetRectTransform(), {0.5f, 1 - t.tube.top / t.size.y}, {10, 10});
+    auto confetti = confettiObject->AddComponent<UI::ParticleEmitter>();
+    if (!t.confettiSprite.empty())
+        confetti->SetSprite(UI::Sprite::Load(t.confettiSprite));
+    confetti->SetBurst(48);
+    confetti->SetStartSize(14);
+    confetti->SetStartSpeed(380, 720);
+    confetti->SetStartLifetime(1.3f);
+    confetti->SetSpreadAngle(55);
+    confetti->SetGravity({0, -1100});
+    confetti->SetDuration(0.1f);
+    return confetti;
+}
+
+struct AddBottleHintParts {
+    std::shared_ptr<GameObject> hint;
+    std::shared_ptr<IndicatorView> freeUseIndicator;
+};
+
+// The add-bottle placeholder's decoration: a plus button with the free-use badge.
+AddBottleHintParts BuildAddBottleHint(GameObject& root, const BottleTemplate& t) {
+    auto hint = Child(root, "AddBottleHint");
+    Stretch(hint->GetRectTransform());
+    auto plus = Child(*hint, "Plus");
+    AnchorPoint(plus->GetRectTransform(), {0.5f, 0.42f}, {96, 96});
+    AddImage(*plus, "Sprites/UI/ButtonRound", {0.33f, 0.74f, 0.45f, 1});
+    auto plusIcon = Child(*plus, "Icon");
+    AnchorPoint(plusIcon->GetRectTransform(), {0.5f, 0.55f}, {56, 56});
+    AddImage(*plusIcon, t.addBottleSprite);
+    auto badge = Child(*plus, "Badge");
+    AnchorPoint(badge->GetRectTransform(), {0.92f, 0.92f}, {44, 44});
+    AddImage(*badge, t.badgeSprite, {0.93f, 0.27f, 0.30f, 1});
+    auto badgeIcon = Child(*badge, "AdIcon");
+    AnchorPoint(badgeIcon->GetRectTransform(), {0.5f, 0.5f}, {26, 26});
+    AddImage(*badgeIcon, "Sprites/Icons/Next");
+    auto badgeText = Child(*badge, "Number");
+    Stretch(badgeText->GetRectTransform());
+    auto number = badgeText->AddComponent<UI::Text>();
+    number->SetFontSize(26);
+    number->SetStyle(UI::FontStyle::Bold);
+    number->SetAlignment(UI::TextAnchor::MiddleCenter);
+    number->SetRaycastTarget(false);
+    auto indicator = badge->AddComponent<IndicatorView>();
+    indicator->SetParts(badgeIcon, number);
+    return {hint, indicator};
+}
+
+// The template's tuning values the view reads while it animates.
+void CopyTuning(const BottleTemplate& t, BottleView::Parts& parts) {
+    parts.renderGhostColor = t.renderGhostColor;
+    parts.pouringWaterOffset = t.pouringWaterOffset;
+    parts.pivotPouringRightPosition = t.pivotPouringRightPosition;
+    parts.pivotPouringLeftPosition = t.pivotPouringLeftPosition;
+    parts.pivotNormalPosition = t.pivotNormalPosition;
+    parts.pouringAngleMinMax = t.pouringAngleMinMax;
+    parts.pouringOutOffset = t.pouringOutOffset;
+    parts.pouringWaterDurationMinMax = t.pouringWaterDurationMinMax;
+    parts.rotationOffetMax = t.rotationOffetMax;
+    parts.renderSizeOffset = t.renderSizeOffset;
+    parts.renderFillOffset = t.renderFillOffset;
+    parts.cutLineHightOffset = t.cutLineHightOffset;
+    parts.selectionOffset = t.selectionOffset;
 }
 
 }  // namespace
@@ -259,61 +350,9 @@ std::shared_ptr<BottleView> BottleTemplate::BuildBottleView(GameObject* parent,
     AddImage(*cut, cutLineSprite, {1, 1, 1, 0.9f});
     cut->SetActive(false);
 
-    auto stream = Child(*content, "PouringWater");
-    auto& streamRect = stream->GetRectTransform();
-    streamRect.SetPivot({0.5f, 1});
-    AnchorPoint(streamRect, {0.5f, 1}, {100, 100});
-    auto streamWater = Child(*stream, "Stream");
-    auto& streamWaterRect = streamWater->GetRectTransform();
-    streamWaterRect.SetAnchors({0.38f, 0}, {0.62f, 1});
-    // The stream ends at the target's foot, not below it.
-    streamWaterRect.SetOffsetMin({0, size.y * 0.5f + 40});
-    streamWaterRect.SetOffsetMax({0, 0});
-    auto streamImage = AddImage(*streamWater, streamSprite);
-    auto streamPivot = Child(*stream, "Mouth");
-    AnchorPoint(streamPivot->GetRectTransform(), {0.5f, 1}, {40, 40});
-    auto pivotImage = AddImage(*streamPivot, streamPivotSprite);
-    auto pouring = stream->AddComponent<PouringWaterView>();
-    pouring->SetParts(streamImage, pivotImage, streamWaterRect);
-    stream->SetActive(false);
-
-    auto confettiObject = Child(*content, "Confetti");
-    AnchorPoint(confettiObject->GetRectTransform(), {0.5f, 1 - tube.top / size.y}, {10, 10});
-    auto confetti = confettiObject->AddComponent<UI::ParticleEmitter>();
-    if (!confettiSprite.empty())
-        confetti->SetSprite(UI::Sprite::Load(confettiSprite));
-    confetti->SetBurst(48);
-    confetti->SetStartSize(14);
-    confetti->SetStartSpeed(380, 720);
-    confetti->SetStartLifetime(1.3f);
-    confetti->SetSpreadAngle(55);
-    confetti->SetGravity({0, -1100});
-    confetti->SetDuration(0.1f);
-
-    // The add-bottle placeholder's decoration: a plus button with the free-use badge.
-    auto hint = Child(*root, "AddBottleHint");
-    Stretch(hint->GetRectTransform());
-    auto plus = Child(*hint, "Plus");
-    AnchorPoint(plus->GetRectTransform(), {0.5f, 0.42f}, {96, 96});
-    AddImage(*plus, "Sprites/UI/ButtonRound", {0.33f, 0.74f, 0.45f, 1});
-    auto plusIcon = Child(*plus, "Icon");
-    AnchorPoint(plusIcon->GetRectTransform(), {0.5f, 0.55f}, {56, 56});
-    AddImage(*plusIcon, addBottleSprite);
-    auto badge = Child(*plus, "Badge");
-    AnchorPoint(badge->GetRectTransform(), {0.92f, 0.92f}, {44, 44});
-    AddImage(*badge, badgeSprite, {0.93f, 0.27f, 0.30f, 1});
-    auto badgeIcon = Child(*badge, "AdIcon");
-    AnchorPoint(badgeIcon->GetRectTransform(), {0.5f, 0.5f}, {26, 26});
-    AddImage(*badgeIcon, "Sprites/Icons/Next");
-    auto badgeText = Child(*badge, "Number");
-    Stretch(badgeText->GetRectTransform());
-    auto number = badgeText->AddComponent<UI::Text>();
-    number->SetFontSize(26);
-    number->SetStyle(UI::FontStyle::Bold);
-    number->SetAlignment(UI::TextAnchor::MiddleCenter);
-    number->SetRaycastTarget(false);
-    auto indicator = badge->AddComponent<IndicatorView>();
-    indicator->SetParts(badgeIcon, number);
+    auto pouring = BuildPouringWater(*content, *this);
+    auto confetti = BuildConfetti(*content, *this);
+    auto hint = BuildAddBottleHint(*root, *this);
 
     auto view = root->AddComponent<BottleView>();
     BottleView::Parts parts;
@@ -327,27 +366,15 @@ std::shared_ptr<BottleView> BottleTemplate::BuildBottleView(GameObject* parent,
     parts.waterMask = maskImage;
     parts.gloss = glossImage;
     parts.selfButton = button;
-    parts.addBottleHint = hint;
-    parts.freeUseIndicator = indicator;
+    parts.addBottleHint = hint.hint;
+    parts.freeUseIndicator = hint.freeUseIndicator;
     parts.layout = layout;
     parts.canvas = canvas;
     parts.pouringWaterView = pouring;
     parts.confetti = {confetti};
-    parts.renderGhostColor = renderGhostColor;
-    parts.pouringWaterOffset = pouringWaterOffset;
-    parts.pivotPouringRightPosition = pivotPouringRightPosition;
-    parts.pivotPouringLeftPosition = pivotPouringLeftPosition;
-    parts.pivotNormalPosition = pivotNormalPosition;
-    parts.pouringAngleMinMax = pouringAngleMinMax;
-    parts.pouringOutOffset = pouringOutOffset;
-    parts.pouringWaterDurationMinMax = pouringWaterDurationMinMax;
-    parts.rotationOffetMax = rotationOffetMax;
-    parts.renderSizeOffset = renderSizeOffset;
-    parts.renderFillOffset = renderFillOffset;
-    parts.cutLineHightOffset = cutLineHightOffset;
-    parts.selectionOffset = selectionOffset;
+    CopyTuning(*this, parts);
     view->SetParts(parts);
-    hint->SetActive(false);
+    hint.hint->SetActive(false);
     return view;
 }
 

@@ -72,6 +72,34 @@ private:
     bool _failed = false;
 };
 
+// The stream stops; a layer poured out whole leaves the bottle and uncovers the one below.
+void EndPouring(BottleView& source, BottleWaterHandler& water, const PourWaterResult& result, int direction) {
+    water.SetWaterWaving(false);
+    source.SetPouringWaterVisible(false, direction);
+    const auto& from = result.FromBottle();
+    const bool keepsLayer = !from.IsEmpty() && from.GetTopWater().Id() == result.PourOutWaterId();
+    if (keepsLayer)
+        return;
+    water.RemoveWater();
+    if (!from.IsEmpty())
+        if (auto uncovered = source.FindWaterView(from.GetTopWater().Id()))
+            uncovered->SetHidden(false, true);
+}
+
+// Puts a source back at rest at once, so a failed pour leaves nothing tilted or lifted.
+void PutAtRest(BottleView& source, int direction) {
+    try {
+        source.SetPouringWaterVisible(false, direction);
+        source.HoldPosition();
+        source.SetBottleRotation(Quaternion::Identity());
+        source.SetMoveProgress(0, true);
+        source.SetHiddenIndicatorEnabled(true);
+        source.ResetPosition();
+    } catch (const std::exception& error) {
+        Platform::Log::Exception(error);
+    }
+}
+
 }  // namespace
 
 std::string ToString(WaterPouringAnimationState state) {
@@ -255,18 +283,7 @@ Platform::Routines::Routine PourWaterAnimation::PouringOutJob(std::shared_ptr<Po
         }));
         co_yield std::move(step1);
     }
-    guard.Run([&] {
-        water->SetWaterWaving(false);
-        source->SetPouringWaterVisible(false, direction);
-        const auto& from = result.FromBottle();
-        const bool keepsLayer = !from.IsEmpty() && from.GetTopWater().Id() == result.PourOutWaterId();
-        if (keepsLayer)
-            return;
-        water->RemoveWater();
-        if (!from.IsEmpty())
-            if (auto uncovered = source->FindWaterView(from.GetTopWater().Id()))
-                uncovered->SetHidden(false, true);
-    });
+    guard.Run([&] { EndPouring(*source, *water, result, direction); });
 
     // Return: fly back and stand up.
     Vector3 endPosition;
@@ -297,17 +314,7 @@ Platform::Routines::Routine PourWaterAnimation::PouringOutJob(std::shared_ptr<Po
         // A job can fail before its first wait, inside Execute: finish in a later frame, once
         // the board knows the animation.
         co_yield Platform::Routines::WaitForNextFrame{};
-        // Put the source back at rest at once, so a failed pour leaves nothing tilted or lifted.
-        try {
-            source->SetPouringWaterVisible(false, direction);
-            source->HoldPosition();
-            source->SetBottleRotation(Quaternion::Identity());
-            source->SetMoveProgress(0, true);
-            source->SetHiddenIndicatorEnabled(true);
-            source->ResetPosition();
-        } catch (const std::exception& error) {
-            Platform::Log::Exception(error);
-        }
+        PutAtRest(*source, direction);
     }
     FinishSource(*source);
     if (guard.Failed() && !_pouringInRoutine.IsRunning() && _pouringOutBottlesViews.empty())

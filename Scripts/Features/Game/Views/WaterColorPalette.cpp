@@ -1,5 +1,7 @@
 #include "Scripts/Features/Game/Views/WaterColorPalette.h"
 
+#include <nlohmann/json.hpp>
+
 #include <string>
 
 #include "Platform/Core/Log.h"

@@ -5,7 +5,7 @@
 #include <mutex>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "Platform/Core/Color.h"
 

@@ -52,13 +52,18 @@ WaterMeshBuilder::Polygon WaterMeshBuilder::TubeOutline(const Platform::Rect& re
 }
 
 WaterMeshBuilder::Polygon WaterMeshBuilder::ClipConvex(const Polygon& subject, const Polygon& convexClip) {
-    Polygon output = subject;
     const std::size_t n = convexClip.size();
+    // Two buffers take turns for every edge; the spare one is kept for the next clip.
+    thread_local Polygon spare;
+    Polygon output;
+    output.reserve(subject.size() + n);
+    output.assign(subject.begin(), subject.end());
     for (std::size_t i = 0; i < n && !output.empty(); ++i) {
         const Vector2 a = convexClip[i];
         const Vector2 b = convexClip[(i + 1) % n];
-        Polygon input;
+        Polygon& input = spare;
         input.swap(output);
+        output.clear();
         for (std::size_t j = 0; j < input.size(); ++j) {
             const Vector2 p = input[j];
             const Vector2 q = input[(j + 1) % input.size()];

@@ -8,7 +8,7 @@
 namespace Korvashane::Vesk::Data::Catalog::Local::DI {
 
 LocalCatalogDataModule::LocalCatalogDataModule(
-    std::shared_ptr<Core::Database::IDatabaseCoreModule> databaseCoreModule) {
+    const std::shared_ptr<Core::Database::IDatabaseCoreModule>& databaseCoreModule) {
     if (!databaseCoreModule)
         throw Platform::ArgumentNullException("databaseCoreModule");
     using Repository = std::shared_ptr<ICatalogItemsRepository>;

@@ -9,7 +9,7 @@ namespace Korvashane::Vesk::Data::Catalog::Local::DI {
 
 class LocalCatalogDataModule final : public ILocalCatalogDataModule {
 public:
-    explicit LocalCatalogDataModule(std::shared_ptr<Core::Database::IDatabaseCoreModule> databaseCoreModule);
+    explicit LocalCatalogDataModule(const std::shared_ptr<Core::Database::IDatabaseCoreModule>& databaseCoreModule);
 
     std::shared_ptr<Core::IProvider<std::shared_ptr<ICatalogItemsRepository>>>
     GetCatalogItemsRepositoryProvider() override {

@@ -1,5 +1,5 @@
 #pragma once
-// The currencies repository, one for the framework, made on its first request.
+// The currencies repository and authenticator, one each for the framework, made on their first request.
 #include <memory>
 
 #include "Vesk/Vesk.Core.Database/DI/IDatabaseCoreModule.h"
@@ -10,16 +10,22 @@ namespace Korvashane::Vesk::Data::Currencies::Local::DI {
 class LocalCurrenciesDataModule final : public ILocalCurrenciesDataModule {
 public:
     explicit LocalCurrenciesDataModule(
-        std::shared_ptr<Core::Database::IDatabaseCoreModule> databaseCoreModule);
+        const std::shared_ptr<Core::Database::IDatabaseCoreModule>& databaseCoreModule);
 
     std::shared_ptr<Core::IProvider<std::shared_ptr<ILocalCurrenciesRepository>>>
     GetLocalCurrenciesRepositoryProvider() override {
         return _localCurrenciesRepositoryProvider;
     }
+    std::shared_ptr<Core::IProvider<std::shared_ptr<ILocalCurrencyAuthenticator>>>
+    GetLocalCurrencyAuthenticatorProvider() override {
+        return _localCurrencyAuthenticatorProvider;
+    }
 
 private:
     std::shared_ptr<Core::IProvider<std::shared_ptr<ILocalCurrenciesRepository>>>
         _localCurrenciesRepositoryProvider;
+    std::shared_ptr<Core::IProvider<std::shared_ptr<ILocalCurrencyAuthenticator>>>
+        _localCurrencyAuthenticatorProvider;
 };
 
 }  // namespace Korvashane::Vesk::Data::Currencies::Local::DI

@@ -23,7 +23,7 @@ std::shared_ptr<Core::IProvider<std::shared_ptr<T>>> Single(std::function<std::s
 }  // namespace
 
 LocalGamesDataModule::LocalGamesDataModule(
-    std::shared_ptr<Core::Database::IDatabaseCoreModule> databaseCoreModule) {
+    const std::shared_ptr<Core::Database::IDatabaseCoreModule>& databaseCoreModule) {
     if (!databaseCoreModule)
         throw Platform::ArgumentNullException("databaseCoreModule");
     auto database = [databaseCoreModule] { return databaseCoreModule->GetDatabaseProvider()->Provide(); };

@@ -9,7 +9,7 @@ namespace Korvashane::Vesk::Data::Games::Local::DI {
 
 class LocalGamesDataModule final : public ILocalGamesDataModule {
 public:
-    explicit LocalGamesDataModule(std::shared_ptr<Core::Database::IDatabaseCoreModule> databaseCoreModule);
+    explicit LocalGamesDataModule(const std::shared_ptr<Core::Database::IDatabaseCoreModule>& databaseCoreModule);
 
     std::shared_ptr<Core::IProvider<std::shared_ptr<IGamesPropertiesRepository>>>
     GetGamesPropertiesRepositoryProvider() override {

@@ -6,6 +6,7 @@
 #include "Vesk/Vesk.Core/Properties/EntryValueDeserializer.h"
 #include "Vesk/Vesk.Core/Properties/PropertyValueToEntryValueSerializer.h"
 #include "Vesk/Vesk.Data.Users/Local/LeaderboardUsersRepository.h"
+#include "Vesk/Vesk.Data.Users/Local/LocalUserGameStatisticsItemAuthenticator.h"
 #include "Vesk/Vesk.Data.Users/Local/LocalUsersGamesStatisticsRepository.h"
 #include "Vesk/Vesk.Data.Users/Local/LocalUsersProfilesRepository.h"
 #include "Vesk/Vesk.Data.Users/Local/LocalUsersRepository.h"
@@ -21,7 +22,7 @@ std::shared_ptr<Core::IProvider<std::shared_ptr<T>>> Single(std::function<std::s
 }  // namespace
 
 LocalUsersDataModule::LocalUsersDataModule(
-    std::shared_ptr<Core::Database::IDatabaseCoreModule> databaseCoreModule) {
+    const std::shared_ptr<Core::Database::IDatabaseCoreModule>& databaseCoreModule) {
     if (!databaseCoreModule)
         throw Platform::ArgumentNullException("databaseCoreModule");
     _localUsersRepositoryProvider = Single<ILocalUsersRepository>([databaseCoreModule] {
@@ -49,6 +50,8 @@ LocalUsersDataModule::LocalUsersDataModule(
         return std::make_shared<LeaderboardUsersRepository>(
             databaseCoreModule->GetDatabaseProvider()->Provide(), users->Provide(), statistics->Provide());
     });
+    _localUserGameStatisticsItemAuthenticatorProvider = Single<ILocalUserGameStatisticsItemAuthenticator>(
+        [] { return std::make_shared<LocalUserGameStatisticsItemAuthenticator>(); });
 }
 
 }  // namespace Korvashane::Vesk::Data::Users::Local::DI

@@ -1,5 +1,5 @@
 #pragma once
-// The local users repositories, one each for the framework, made on their first request.
+// The local users repositories and the statistics authenticator, one each for the framework, made on their first request.
 #include <memory>
 
 #include "Vesk/Vesk.Core.Database/DI/IDatabaseCoreModule.h"
@@ -9,7 +9,7 @@ namespace Korvashane::Vesk::Data::Users::Local::DI {
 
 class LocalUsersDataModule final : public ILocalUsersDataModule {
 public:
-    explicit LocalUsersDataModule(std::shared_ptr<Core::Database::IDatabaseCoreModule> databaseCoreModule);
+    explicit LocalUsersDataModule(const std::shared_ptr<Core::Database::IDatabaseCoreModule>& databaseCoreModule);
 
     std::shared_ptr<Core::IProvider<std::shared_ptr<ILocalUsersRepository>>> GetLocalUsersRepositoryProvider()
         override {
@@ -27,6 +27,10 @@ public:
     GetLeaderboardUsersRepositoryProvider() override {
         return _leaderboardUsersRepositoryProvider;
     }
+    std::shared_ptr<Core::IProvider<std::shared_ptr<ILocalUserGameStatisticsItemAuthenticator>>>
+    GetLocalUserGameStatisticsItemAuthenticatorProvider() override {
+        return _localUserGameStatisticsItemAuthenticatorProvider;
+    }
 
 private:
     std::shared_ptr<Core::IProvider<std::shared_ptr<ILocalUsersRepository>>> _localUsersRepositoryProvider;
@@ -36,6 +40,8 @@ private:
         _localUsersProfilesRepositoryProvider;
     std::shared_ptr<Core::IProvider<std::shared_ptr<ILeaderboardUsersRepository>>>
         _leaderboardUsersRepositoryProvider;
+    std::shared_ptr<Core::IProvider<std::shared_ptr<ILocalUserGameStatisticsItemAuthenticator>>>
+        _localUserGameStatisticsItemAuthenticatorProvider;
 };
 
 }  // namespace Korvashane::Vesk::Data::Users::Local::DI

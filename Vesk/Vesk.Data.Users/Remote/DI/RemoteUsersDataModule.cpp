@@ -24,7 +24,7 @@ std::unique_ptr<FillOutRemoteUserGameStatisticsDocumentDraftCommand> NewStatisti
 }
 }  // namespace
 
-RemoteUsersDataModule::RemoteUsersDataModule(std::shared_ptr<Core::Cloud::ICloudCoreModule> cloudCoreModule) {
+RemoteUsersDataModule::RemoteUsersDataModule(const std::shared_ptr<Core::Cloud::ICloudCoreModule>& cloudCoreModule) {
     if (!cloudCoreModule)
         throw Platform::ArgumentNullException("cloudCoreModule");
     _remoteUsersRepositoryProvider = Single<IRemoteUsersRepository>([cloudCoreModule] {

@@ -10,7 +10,7 @@ namespace Korvashane::Vesk::Data::Users::Remote::DI {
 
 class RemoteUsersDataModule final : public IRemoteUsersDataModule {
 public:
-    explicit RemoteUsersDataModule(std::shared_ptr<Core::Cloud::ICloudCoreModule> cloudCoreModule);
+    explicit RemoteUsersDataModule(const std::shared_ptr<Core::Cloud::ICloudCoreModule>& cloudCoreModule);
 
     std::shared_ptr<Core::IProvider<std::shared_ptr<IRemoteUsersProfilesRepository>>>
     GetRemoteUsersGamesProfilesRepository() override {

@@ -1,0 +1,26 @@
+#include "Common/Ads/MediationMrecAdEventsEmitter.h"
+
+#include "Common/Ads/MainThreadRaise.h"
+#include "Platform/Ads/MediationSdk.h"
+
+namespace Korvashane::Common::Ads::Mediation {
+
+void MediationMrecAdEventsEmitter::Connect() {
+    using Platform::Ads::AdInfo;
+    auto& sdk = Platform::Ads::MediationSdk::Instance().Mrec;
+    _sdkConnections.push_back(sdk.LoadFailed.Add(
+        [](const std::string&, const Platform::Ads::ErrorInfo&) { RunOnMainThread([] {}); }));
+    _sdkConnections.push_back(sdk.Expanded.Add(
+        [raise = _shown.Raiser()](const std::string&, const AdInfo&) { RunOnMainThread(raise); }));
+    _sdkConnections.push_back(sdk.Collapsed.Add(
+        [raise = _closed.Raiser()](const std::string&, const AdInfo&) { RunOnMainThread(raise); }));
+}
+
+void MediationMrecAdEventsEmitter::NotifyMrecShown() {
+    RunOnMainThread(_shown.Raiser());
+}
+void MediationMrecAdEventsEmitter::NotifyMrecClosed() {
+    RunOnMainThread(_closed.Raiser());
+}
+
+}  // namespace Korvashane::Common::Ads::Mediation

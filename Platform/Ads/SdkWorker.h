@@ -1,0 +1,37 @@
+#pragma once
+// The thread a simulated SDK calls back on, as real SDKs do. Work runs in the order posted;
+// a throwing callback is logged and the rest still run.
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <mutex>
+#include <thread>
+
+namespace Platform::Ads {
+
+class SdkWorker {
+public:
+    explicit SdkWorker(const char* name);
+    ~SdkWorker();
+    SdkWorker(const SdkWorker&) = delete;
+    SdkWorker& operator=(const SdkWorker&) = delete;
+
+    void Post(std::function<void()> work);
+    // Blocks until everything posted so far has run (tests, reset). Never call it from the worker.
+    void WaitIdle();
+    bool IsCurrent() const;
+
+private:
+    void Run();
+
+    const char* _name;
+    std::mutex _mutex;
+    std::condition_variable _wake;
+    std::condition_variable _idle;
+    std::deque<std::function<void()>> _queue;
+    bool _busy = false;
+    bool _stop = false;
+    std::thread _thread;
+};
+
+}  // namespace Platform::Ads

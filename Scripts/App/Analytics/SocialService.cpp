@@ -1,0 +1,34 @@
+#include "Scripts/App/Analytics/SocialService.h"
+
+#include "Platform/Analytics/SocialSdk.h"
+#include "Platform/Async/SwitchToMainThread.h"
+
+namespace Korvashane::Tessaline::App::Analytics {
+
+namespace Sdk = ::Platform::Analytics;
+
+Platform::Async::Task<> SocialService::PerfromInitialization() {
+    co_await Platform::Async::SwitchToMainThread();
+    Platform::Async::TaskCompletionSource<> initialized;
+    Sdk::SocialSdk::Instance().Init([initialized] { initialized.TrySetResult(); });
+    co_await initialized.Task();
+}
+
+void SocialService::PerformTrackEvent(const std::string& eventName, const OptionalAnalyticsArgs& args) {
+    Sdk::RecordedParameters parameters;
+    if (args) {
+        for (const auto& [name, value] : *args) {
+            if (auto* real = std::get_if<double>(&value.Value()))
+                parameters.emplace_back(name, *real);
+            else if (auto* integer = std::get_if<std::int64_t>(&value.Value()))
+                parameters.emplace_back(name, *integer);
+            else if (auto* small = std::get_if<std::int32_t>(&value.Value()))
+                parameters.emplace_back(name, static_cast<std::int64_t>(*small));
+            else
+                parameters.emplace_back(name, value.ToString());
+        }
+    }
+    Sdk::SocialSdk::Instance().LogAppEvent(eventName, std::nullopt, parameters);
+}
+
+}  // namespace Korvashane::Tessaline::App::Analytics

@@ -1,0 +1,15 @@
+#pragma once
+// The start-up sequence of the services, run once the game screen is shown.
+#include "Platform/Async/Task.h"
+
+namespace Korvashane::Tessaline::App {
+
+class IAppInitializationModel {
+public:
+    virtual ~IAppInitializationModel() = default;
+    // Completes when the whole sequence has run; fails with the first failure not handled
+    // inside (the revenue tracking's start, the ads' start, the final revenue clean-up).
+    virtual Platform::Async::Task<> Initialize() = 0;
+};
+
+}  // namespace Korvashane::Tessaline::App

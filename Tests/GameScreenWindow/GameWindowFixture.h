@@ -1,0 +1,164 @@
+#pragma once
+// The game as `make play` starts it (launcher, application object, start-up sequence, game
+// screen) in a window on the real clock; every tap is an SDL mouse event at a window pixel
+// found in the frame the window shows.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "Apps/AppScenes.h"
+#include "Engine/Scripts/Scenes/SceneManager.h"
+#include "Platform/Ads/SimulatedAdOverlay.h"
+#include "Platform/Cloud/CloudApp.h"
+#include "Platform/Core/GameObject.h"
+#include "Platform/Core/SceneLoader.h"
+#include "Platform/Core/SceneRegistry.h"
+#include "Platform/Storage/DataFolder.h"
+#include "Platform/Storage/PreferenceStore.h"
+#include "Scripts/App/Launcher.h"
+#include "Scripts/Features/Game/Screen/GameScene.h"
+#include "Scripts/Features/Game/Solver/LevelSolver.h"
+#include "Scripts/Features/Game/User/UserDataGateway.h"
+#include "Scripts/Features/Game/Views/WaterColorPalette.h"
+#include "Tests/GameScreen/ScreenPixels.h"
+#include "Tests/Support/TempDir.h"
+#include "Tests/Support/WindowDriver.h"
+#include "Vesk/Vesk.Core.Cloud/CloudContext.h"
+#include "Vesk/Vesk/VeskApplication.h"
+
+namespace GameWindowTests {
+
+using namespace GameScreenTests;
+using namespace Korvashane::Tessaline::Features::Game;
+
+// Pictures for a look by eye: TESSALINE_SCREENSHOT_DIR, else "screenshots" in the folder the
+// tests run in; these in its "window" folder.
+inline std::filesystem::path ScreenshotFolder() {
+    if (const char* dir = std::getenv("TESSALINE_SCREENSHOT_DIR"))
+        return std::filesystem::path(dir) / "window";
+    return std::filesystem::current_path() / "screenshots" / "window";
+}
+
+class GameWindowFixture : public ::testing::TestWithParam<std::pair<int, int>> {
+protected:
+    void SetUp() override {
+        // Short simulated ads, so a test that meets one is not held for long.
+        setenv("TESSALINE_ADS_INTERSTITIAL_DURATION", "0.5", 1);
+        setenv("TESSALINE_ADS_REWARDED_DURATION", "0.5", 1);
+        setenv("TESSALINE_ADS_LOAD_DELAY", "0.1", 1);
+        Platform::SceneRegistry::Clear();
+        Tessaline::App::RegisterAppScenes(Tessaline::App::SceneMode::Interactive);
+        WaterColorPalette::ResetActiveInstance();
+    }
+    void TearDown() override {
+        window.reset();
+        ForgetTheBackend();
+    }
+
+    // The backend root lives as long as the process, over the data folder it first opened: each
+    // start here is a start of the app, so it must open the folder of that start, not a removed one.
+    static void ForgetTheBackend() {
+        Korvashane::Vesk::VeskApplication::SetInstanceForTests(nullptr);
+        Korvashane::Vesk::Core::Cloud::CloudContext::ResetForTests();
+        Platform::Cloud::CloudApp::SetDefaultInstance(nullptr);
+    }
+
+    // Starts the game from its first scene; `prepare` may write the player's store first.
+    // A data folder given is used as it is (a second start of the same installation).
+    void Launch(const std::function<void(UserDataGateway&)>& prepare = {},
+                const std::optional<std::filesystem::path>& data = std::nullopt) {
+        const auto [w, h] = GetParam();
+        window.emplace(TestSupport::WindowDriver::Options{w, h, "", 1});
+        if (data) {
+            Platform::Storage::DataFolder::SetPath(*data);
+            Platform::Storage::PreferenceStore::ResetInstance();
+        }
+        ForgetTheBackend();
+        UserDataGateway store;
+        if (prepare)
+            prepare(store);
+        Platform::SceneLoader::LoadScene(Korvashane::Tessaline::App::Launcher::SceneName);
+        ASSERT_TRUE(window->RunUntil([&] { return Scene() != nullptr; }, 10)) << "the launcher opens the game screen";
+        window->RunFor(0.6);
+    }
+
+    std::shared_ptr<GameScene> Scene() const {
+        auto root = Platform::GameObject::Find(GameScene::Endpoint);
+        return root ? root->GetComponent<GameScene>() : nullptr;
+    }
+    GameBoardView& Board() const { return *Scene()->GetParts().board; }
+    std::string Title() const {
+        auto text = Scene()->GetParts().levelTitle;
+        return text ? text->GetText() : "";
+    }
+    static bool IsOpen(const std::string& name) {
+        return Korvashane::Engine::Scenes::SceneManager::Instance().FindNodeInHierarchy(
+                   [&](const Korvashane::Engine::Scenes::SceneNode& n) { return n.Endpoint() == name; }) != nullptr;
+    }
+
+    const Platform::Render::PixelBuffer& Frame() const { return window->Frame(); }
+    void TapBottle(std::size_t index) {
+        auto bottles = DrawnBottles(Frame());
+        ASSERT_LT(index, bottles.size()) << "only " << bottles.size() << " bottles are drawn";
+        window->Tap(bottles[index].tap);
+    }
+    void TapFace(Platform::Color face, std::optional<PixelRegion> within = std::nullopt) {
+        auto at = ButtonAt(Frame(), face, within);
+        ASSERT_TRUE(at) << "no button of that face is drawn";
+        window->Tap(*at);
+    }
+    static bool AdShown() {
+        auto root = Platform::Ads::SimulatedAdOverlay::Root();
+        auto* card = root ? root->FindChild("Fullscreen") : nullptr;
+        return card && card->ActiveInHierarchy();
+    }
+    // An advertisement of the simulated network on screen is closed by its close button.
+    bool CloseAdIfShown() {
+        if (!AdShown())
+            return false;
+        // The close button sits in the card's upper right corner.
+        auto at = ButtonAt(Frame(), Platform::Ads::SimulatedAdOverlay::CloseButtonColor,
+                           PixelRegion{Frame().Width() / 2, 0, Frame().Width() / 2, Frame().Height() / 4});
+        if (!at)
+            return false;
+        window->Tap(*at);
+        return true;
+    }
+    // The solver's moves for these bottles, as two taps each, each pour waited for.
+    void PlayBottles(const std::vector<Bottle>& bottles) {
+        auto solution = LevelSolver(bottles).Solve();
+        ASSERT_EQ(solution.Status, SolveStatus::Solved);
+        for (const auto& move : solution.Moves) {
+            // An advertisement that came up meanwhile is closed first.
+            ASSERT_TRUE(window->RunUntil([&] { return !CloseAdIfShown() && !AdShown(); }, 5));
+            const auto from = BoardIndexOf(Board(), move.FromBottleId);
+            TapBottle(from);
+            ASSERT_TRUE(window->RunUntil(
+                [&] { return Board().BottlesViews()[from]->GetState() == BottleViewState::Selected; }, 2))
+                << "bottle " << from << " is selected";
+            TapBottle(BoardIndexOf(Board(), move.ToBottleId));
+            ASSERT_TRUE(window->RunUntil([&] { return !Board().IsPlayingPourWaterAnimation(); }, 4));
+        }
+    }
+
+    void Keep(const std::string& name) {
+        const auto folder = ScreenshotFolder();
+        std::filesystem::create_directories(folder);
+        Frame().SavePng((folder / (name + "-" + std::to_string(Frame().Width()) + "x" + std::to_string(Frame().Height()) +
+                                   ".png"))
+                            .string());
+    }
+
+    std::optional<TestSupport::WindowDriver> window;
+};
+
+inline std::string SizeName(const ::testing::TestParamInfo<std::pair<int, int>>& info) {
+    return std::to_string(info.param.first) + "x" + std::to_string(info.param.second);
+}
+
+}  // namespace GameWindowTests

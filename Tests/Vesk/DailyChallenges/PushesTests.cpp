@@ -1,0 +1,99 @@
+#include <gtest/gtest.h>
+
+#include "Tests/Vesk/DailyChallenges/DcInstallationsFixture.h"
+
+using namespace DailyChallengesTests;
+
+namespace {
+
+class PushesTest : public DcInstallationsFixture {
+protected:
+    void SetUp() override {
+        DcInstallationsFixture::SetUp();
+        userId = Start(first);
+    }
+    std::int32_t PushMonths() {
+        return Run(stack->domain->GetPushDcMonthsSummariesUseCaseProvider()->Provide()->Execute(
+            VK::Domain::UserIdArgument(userId)));
+    }
+    void StoreMonth(unsigned month, bool isDirty, std::optional<bool> rewardDirty) {
+        DcMonthResult result(userId, MonthKey(2026, month), static_cast<std::int32_t>(month),
+                             DcMonthState::Completed, 31, 31, 0, 1, 1);
+        stack->local->GetLocalDcMonthsResultsRepositoryProvider()->Provide()->AddOrUpdateDcMonthResult(
+            {DL::LocalDcMonthResult(result, DL::LocalDcMonthResultAuthenticator().CreateToken(result),
+                                    isDirty)});
+        if (rewardDirty)
+            stack->local->GetLocalDcUsersMonthsRewardsRepositoryProvider()
+                ->Provide()
+                ->AddOrUpdateLocalDcUsersMonthsRewards({DL::LocalDcUserMonthReward(
+                    userId, MonthKey(2026, month),
+                    DL::LocalDcUserMonthRewardAuthenticator().CreateToken(MonthKey(2026, month)),
+                    *rewardDirty)});
+    }
+    std::optional<DR::RemoteDcMonthSummary> CloudMonth(unsigned month) {
+        return Run(RemoteMonths()->GetRemoteDcMonthSummary(userId, MonthKey(2026, month)));
+    }
+    std::string userId;
+};
+
+TEST_F(PushesTest, AUserWithoutRowsHasNothingToPush) {
+    auto argument = VK::Domain::UserIdArgument(userId);
+    EXPECT_EQ(Run(stack->domain->GetPushDcDaysResultsUseCaseProvider()->Provide()->Execute(argument)), 0);
+    EXPECT_EQ(Run(stack->domain->GetPushDcGameSavesUseCaseProvider()->Provide()->Execute(argument)), 0);
+    EXPECT_EQ(PushMonths(), 0);
+    EXPECT_TRUE(log.Contains("Nothing to push: all DC days results are clean!"));
+    EXPECT_TRUE(log.Contains("Noting to push: all DC games saves are clean!"));
+    EXPECT_TRUE(log.Contains("Nothing to push: all DC summaries are clean!"));
+}
+
+TEST_F(PushesTest, AMonthGoesWhenItsResultOrRewardChangedOrWhenItHasNoRewardRow) {
+    StoreMonth(1, false, false);         // clean, rewarded: stays home
+    StoreMonth(2, false, true);          // its reward row changed
+    StoreMonth(3, false, std::nullopt);  // no reward row: sent every time
+    EXPECT_EQ(PushMonths(), 0);
+    EXPECT_FALSE(CloudMonth(1).has_value());
+    ASSERT_TRUE(CloudMonth(2).has_value());
+    EXPECT_TRUE(CloudMonth(2)->IsRewardTaken());
+    ASSERT_TRUE(CloudMonth(3).has_value());
+    EXPECT_FALSE(CloudMonth(3)->IsRewardTaken());
+    EXPECT_FALSE(MonthRow(userId, 2026, 2)->UserReward()->IsDirty()) << "flags of both tables cleared";
+
+    Run(RemoteMonths()->AddOrUpdateRemoteDcMonthsSummaries(
+        userId,
+        {DR::RemoteDcMonthSummary(
+            DcMonthResult(userId, MonthKey(2026, 3), 3, DcMonthState::None, 31, 0, 0, 1, 1), false, false)}));
+    EXPECT_EQ(PushMonths(), 0);
+    EXPECT_EQ(CloudMonth(3)->DcMonthResult().State(), DcMonthState::Completed) << "sent again";
+}
+
+TEST_F(PushesTest, RowsWhoseTokensFailAreNeverSent) {
+    auto days = stack->local->GetLocalDcDaysResultsRepositoryProvider()->Provide();
+    DcDayResult forged(userId, DayKey(2026, 1, 2), 100, false, 1, 1);
+    DcDayResult honest(userId, DayKey(2026, 1, 3), 50, false, 1, 1);
+    days->AddOrUpdateLocalDcDaysResults(
+        {DL::LocalDcDayResult(forged, "FORGED", true),
+         DL::LocalDcDayResult(honest, DL::LocalDcDayResultAuthenticator().CreateToken(honest), true)});
+    EXPECT_EQ(Run(stack->domain->GetPushDcDaysResultsUseCaseProvider()->Provide()->Execute(
+                  VK::Domain::UserIdArgument(userId))),
+              0);
+    auto cloud = CloudDays(userId);
+    ASSERT_EQ(cloud.size(), 1u);
+    EXPECT_EQ(cloud[0].DcDayResult().Progress(), 50);
+    EXPECT_FALSE(days->GetLocalDcDayResult(userId, DayKey(2026, 1, 2))->IsDirty()) << "cleared with the rest";
+}
+
+TEST_F(PushesTest, ASaveWhoseWriteFailsRollsBackAndNeitherRebuildsNorPushes) {
+    database->Execute("DROP TABLE DAILY_CHALLENGES_GAMES_SAVES;");
+    try {
+        Save(2026, 1, 8, 40);
+        FAIL() << "the game save cannot be written";
+    } catch (const Platform::AggregateException& e) {
+        EXPECT_EQ(e.InnerExceptions().size(), 1u);
+    }
+    EXPECT_EQ(Scalar("SELECT COUNT(*) AS V FROM DAILY_CHALLENGES_DAYS_RESULTS;"), 0);
+    EXPECT_EQ(Scalar("SELECT COUNT(*) AS V FROM DAILY_CHALLENGES_MONTHS_RESULTS;"), 0);
+    EXPECT_EQ(App()->PendingOperations(), 0u);
+    EXPECT_FALSE(log.Contains("Nothing to push"));
+}
+
+}  // namespace

@@ -1,0 +1,30 @@
+#pragma once
+// The saved games of DAILY_CHALLENGES_GAMES_SAVES, at most one per user and day, each next to
+// its day row. Tokens are not verified here. A save the database refuses (no day row, a game
+// id missing from the games table) is simply not stored.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "Vesk/Vesk.Data.DailyChallenges/Local/LocalDcGameSave.h"
+
+namespace Korvashane::Vesk::Data::DailyChallenges::Local {
+
+class ILocalDcGamesSavesRepository {
+public:
+    virtual ~ILocalDcGamesSavesRepository() = default;
+    // One transaction; a stored save of the day is always replaced, only its creation time
+    // stays. A failure rolls back and raises AggregateException holding it.
+    virtual void AddOrUpdateLocalDcGamesSaves(const std::vector<LocalDcGameSave>& gameSaves) = 0;
+    // Every save of the user.
+    virtual void SetLocalDcGameSavesDirty(const std::string& userId, bool isDirty) = 0;
+    virtual std::optional<LocalDcGameSave> GetLocalDcGameSave(const std::string& userId,
+                                                              std::int64_t dayTimestamp) = 0;
+    virtual std::vector<LocalDcGameSave> GetDirtyLocalDcGamesSaves(const std::string& userId) = 0;
+    // Marks the given saves dirty again, each only while still clean and holding the token
+    // it was sent with.
+    virtual void RestoreLocalDcGamesSavesDirty(const std::vector<LocalDcGameSave>& gameSaves) = 0;
+};
+
+}  // namespace Korvashane::Vesk::Data::DailyChallenges::Local

@@ -1,0 +1,28 @@
+#pragma once
+// The read side of the months: month results joined with the users' reward rows, and the
+// dirty flags of both tables. Tokens are not verified here.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "Vesk/Vesk.Data.DailyChallenges/Local/LocalDcMonthSummary.h"
+
+namespace Korvashane::Vesk::Data::DailyChallenges::Local {
+
+class ILocalDcMonthsSummariesRepository {
+public:
+    virtual ~ILocalDcMonthsSummariesRepository() = default;
+    virtual std::optional<LocalDcMonthSummary> GetLocalDcMonthSummary(const std::string& userId,
+                                                                      std::int64_t monthTimestamp) = 0;
+    // Month keys ascending.
+    virtual std::vector<LocalDcMonthSummary> GetLocalDcMonthsSummaries(const std::string& userId) = 0;
+    // Every month result and every reward row of the user, in one transaction; a failure
+    // rolls back and raises AggregateException holding it.
+    virtual void SetLocalDcMonthSummariesDirty(const std::string& userId, bool isDirty) = 0;
+    // Marks the given month results dirty again, each only while still clean and holding
+    // the token it was sent with.
+    virtual void RestoreLocalDcMonthResultsDirty(const std::vector<LocalDcMonthResult>& results) = 0;
+};
+
+}  // namespace Korvashane::Vesk::Data::DailyChallenges::Local

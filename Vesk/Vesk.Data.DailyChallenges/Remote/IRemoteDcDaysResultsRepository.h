@@ -1,0 +1,30 @@
+#pragma once
+// The day documents of a user: the day result and, in the same document, the day's saved
+// game. Writes merge into the stored documents in one batch; reads come from the server.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "Platform/Async/Task.h"
+#include "Vesk/Vesk.Core/Entities/DcDayResult.h"
+#include "Vesk/Vesk.Core/Entities/DcGameSave.h"
+#include "Vesk/Vesk.Data.DailyChallenges/Remote/RemoteDcDayResult.h"
+
+namespace Korvashane::Vesk::Data::DailyChallenges::Remote {
+
+class IRemoteDcDaysResultsRepository {
+public:
+    virtual ~IRemoteDcDaysResultsRepository() = default;
+    virtual Platform::Async::Task<> AddOrUpdateRemoteDcDaysResults(
+        const std::string& userId, const std::vector<Core::Entities::DcDayResult>& results) = 0;
+    virtual Platform::Async::Task<> AddOrUpdateRemoteDcGamesSaves(
+        const std::string& userId, const std::vector<Core::Entities::DcGameSave>& gameSaves) = 0;
+    // Days from start to end, both included, by day.
+    virtual Platform::Async::Task<std::vector<RemoteDcDayResult>> GetRemoteDcDaysResults(
+        const std::string& userId, std::int64_t startDate, std::int64_t endDate) = 0;
+    virtual Platform::Async::Task<std::optional<RemoteDcDayResult>> GetRemoteDcDayResult(
+        const std::string& userId, std::int64_t dayTimestamp) = 0;
+};
+
+}  // namespace Korvashane::Vesk::Data::DailyChallenges::Remote

@@ -1,0 +1,15 @@
+#include "Vesk/Vesk.Data.DailyChallenges/Remote/RemoteDcDayResultDocumentIdFromTimestampMapper.h"
+
+#include <fmt/format.h>
+
+#include "Vesk/Vesk.Data.DailyChallenges/Remote/RemoteDcDocumentDate.h"
+
+namespace Korvashane::Vesk::Data::DailyChallenges::Remote {
+
+std::string RemoteDcDayResultDocumentIdFromTimestampMapper::Map(const std::int64_t& input) {
+    auto date = RemoteDcDocumentDate(input);
+    return fmt::format("{0}-{1}-{2}", static_cast<int>(date.year()), static_cast<unsigned>(date.month()),
+                       static_cast<unsigned>(date.day()));
+}
+
+}  // namespace Korvashane::Vesk::Data::DailyChallenges::Remote

@@ -1,0 +1,16 @@
+#pragma once
+// A month key as its document id: "{year}-{month}" of its UTC date, no leading zeros (2024-3).
+#include <cstdint>
+#include <string>
+
+#include "Vesk/Vesk.Core/DI/IMapper.h"
+
+namespace Korvashane::Vesk::Data::DailyChallenges::Remote {
+
+class RemoteDcMonthSummaryDocumentIdFromTimestampMapper final
+    : public Core::IMapper<std::int64_t, std::string> {
+public:
+    std::string Map(const std::int64_t& input) override;
+};
+
+}  // namespace Korvashane::Vesk::Data::DailyChallenges::Remote

@@ -1,0 +1,26 @@
+#pragma once
+#include <memory>
+
+#include "Vesk/Vesk.Core.Database/IDatabase.h"
+#include "Vesk/Vesk.Data.Inventory/Local/ILocalInventoryItemsRepository.h"
+#include "Vesk/Vesk.Data.Inventory/Local/LocalInventoryItemFromCursorMapper.h"
+
+namespace Korvashane::Vesk::Data::Inventory::Local {
+
+class LocalInventoryItemsRepository final : public ILocalInventoryItemsRepository {
+public:
+    LocalInventoryItemsRepository(std::shared_ptr<Core::Database::IDatabase> database,
+                                  std::unique_ptr<LocalInventoryItemFromCursorMapper> localInventoryItemFromCursorMapper);
+
+    void AddOrUpdateLocalInventoryItems(const std::vector<LocalInventoryItemRawData>& items) override;
+    void SetLocalInventoryItemsDirty(const std::string& userId, bool isDirty) override;
+    std::vector<LocalInventoryItem> GetDirtyLocalInventoryItems(const std::string& userId) override;
+    void SetLocalInventoryItemsDirty(const std::string& userId, const std::vector<std::string>& catalogItemIds,
+                                     bool isDirty) override;
+
+private:
+    std::shared_ptr<Core::Database::IDatabase> _database;
+    std::unique_ptr<LocalInventoryItemFromCursorMapper> _localInventoryItemFromCursorMapper;
+};
+
+}  // namespace Korvashane::Vesk::Data::Inventory::Local

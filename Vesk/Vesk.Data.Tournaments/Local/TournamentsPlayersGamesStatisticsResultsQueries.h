@@ -1,0 +1,29 @@
+#pragma once
+// The leaderboard select: a season's players, their cards and their statistics, each statistic
+// joined to the player row of the same user, tournament and season.
+#include <string>
+
+namespace Korvashane::Vesk::Data::Tournaments::Local {
+
+class TournamentsPlayersGamesStatisticsResultsQueries {
+public:
+    static std::string GetSelectTournamentPlayersGamesResultsQuery() {
+        return "SELECT TOURNAMENTS_PLAYERS.USER_ID,TOURNAMENTS_PLAYERS.TOURNAMENT_ID,"
+               "TOURNAMENTS_PLAYERS.TOURNAMENT_SEASON_ID,TOURNAMENTS_PLAYERS.JOINED_AT,USERS.NAME,USERS."
+               "AVATAR,"
+               "USERS.COUNTRY,TOURNAMENTS_PLAYERS_GAMES_STATISTICS.GAME_ID,"
+               "TOURNAMENTS_PLAYERS_GAMES_STATISTICS.GAME_PROPERTY_ID,"
+               "TOURNAMENTS_PLAYERS_GAMES_STATISTICS.GAME_PROPERTY_VALUE,TOURNAMENTS_PLAYERS_GAMES_"
+               "STATISTICS.TOKEN,"
+               "TOURNAMENTS_PLAYERS_GAMES_STATISTICS.IS_DIRTY,GAMES_PROPERTIES.GAME_PROPERTY_TYPE_ID FROM "
+               "TOURNAMENTS_PLAYERS INNER JOIN USERS ON USERS.ID = TOURNAMENTS_PLAYERS.USER_ID INNER JOIN "
+               "TOURNAMENTS_PLAYERS_GAMES_STATISTICS ON (TOURNAMENTS_PLAYERS_GAMES_STATISTICS.USER_ID, "
+               "TOURNAMENTS_PLAYERS_GAMES_STATISTICS.TOURNAMENT_ID, "
+               "TOURNAMENTS_PLAYERS_GAMES_STATISTICS.TOURNAMENT_SEASON_ID) = (TOURNAMENTS_PLAYERS.USER_ID, "
+               "TOURNAMENTS_PLAYERS.TOURNAMENT_ID, TOURNAMENTS_PLAYERS.TOURNAMENT_SEASON_ID) INNER JOIN "
+               "GAMES_PROPERTIES ON GAMES_PROPERTIES.ID = "
+               "TOURNAMENTS_PLAYERS_GAMES_STATISTICS.GAME_PROPERTY_ID ";
+    }
+};
+
+}  // namespace Korvashane::Vesk::Data::Tournaments::Local

@@ -1,0 +1,68 @@
+#pragma once
+// The one shape of the daily-challenge pushes: collect the rows to send, clear the table's
+// dirty flags, then write to the cloud. The local steps run before the first wait, so a
+// caller that does not await finds them done. When anything fails, the rows that were sent
+// are marked dirty again (those still unchanged), so they go with the next push; the
+// failure is logged and answered as -1.
+#include <fmt/format.h>
+
+#include <cstdint>
+#include <exception>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "Platform/Async/Task.h"
+#include "Platform/Core/Exceptions.h"
+#include "Vesk/Vesk.Core/Logging/VLog.h"
+
+namespace Korvashane::Vesk::Domain::DailyChallenges {
+
+template <typename Row, typename Record>
+struct DcPushSteps {
+    std::function<std::vector<Row>()> readRows;
+    // The record to send for a row, or none when the row is not sent.
+    std::function<std::optional<Record>(const Row&)> collect;
+    std::function<void()> clearDirtyFlags;
+    std::function<Platform::Async::Task<>(const std::vector<Record>&)> write;
+    std::function<void(const std::vector<Row>&)> restoreDirtyFlags;
+    std::string nothingToPushMessage;
+    std::string errorFormat;
+};
+
+template <typename Row, typename Record>
+Platform::Async::Task<std::int32_t> RunDcPush(DcPushSteps<Row, Record> steps) {
+    std::vector<Row> sent;
+    std::exception_ptr failure;
+    try {
+        std::vector<Record> records;
+        for (const auto& row : steps.readRows()) {
+            if (auto record = steps.collect(row)) {
+                records.push_back(std::move(*record));
+                sent.push_back(row);
+            }
+        }
+        if (records.empty()) {
+            Core::VLog::LogMessage(steps.nothingToPushMessage);
+            co_return 0;
+        }
+        steps.clearDirtyFlags();
+        co_await steps.write(records);
+        co_return 0;
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (!sent.empty()) {
+        try {
+            steps.restoreDirtyFlags(sent);
+        } catch (...) {
+            Core::VLog::LogError(std::current_exception());
+        }
+    }
+    Core::VLog::LogPublicWarning(
+        fmt::format(fmt::runtime(steps.errorFormat), Platform::DescribeException(failure)));
+    co_return -1;
+}
+
+}  // namespace Korvashane::Vesk::Domain::DailyChallenges

@@ -1,0 +1,35 @@
+#pragma once
+#include <memory>
+
+#include "Vesk/Vesk.Data.Tournaments/Local/ILocalTournamentsPlayersGamesStatisticsRepository.h"
+#include "Vesk/Vesk.Data.Tournaments/Local/ILocalTournamentsPlayersProfilesRepository.h"
+#include "Vesk/Vesk.Data.Tournaments/Local/ILocalTournamentsPlayersRepository.h"
+#include "Vesk/Vesk.Data.Tournaments/Local/ILocalTournamentsPlayersResultsRepository.h"
+#include "Vesk/Vesk.Data.Tournaments/Remote/IRemoteTournamentsPlayersProfilesRepository.h"
+#include "Vesk/Vesk.Domain.Tournaments/ICreateRemoteTournamentPlayerProfileUseCase.h"
+
+namespace Korvashane::Vesk::Domain::Tournaments {
+
+class CreateRemoteTournamentPlayerProfileUseCase final : public ICreateRemoteTournamentPlayerProfileUseCase {
+public:
+    CreateRemoteTournamentPlayerProfileUseCase(
+        std::shared_ptr<Data::Tournaments::Local::ILocalTournamentsPlayersRepository> players,
+        std::shared_ptr<Data::Tournaments::Local::ILocalTournamentsPlayersProfilesRepository> profiles,
+        std::shared_ptr<Data::Tournaments::Local::ILocalTournamentsPlayersGamesStatisticsRepository> statistics,
+        std::shared_ptr<Data::Tournaments::Local::ILocalTournamentsPlayersResultsRepository> results,
+        std::shared_ptr<Data::Tournaments::Remote::IRemoteTournamentsPlayersProfilesRepository> remoteProfiles);
+
+    // The local steps (reads, a renewed result when its token fails, the cleared dirty flags)
+    // run before the first wait. Every failure is logged and answers false; when the cloud
+    // write fails, the rows that were dirty are dirty again, so the next push sends them.
+    Platform::Async::Task<bool> Execute(const CreateRemoteTournamentPlayerProfileUseCaseArgs& args) override;
+
+private:
+    std::shared_ptr<Data::Tournaments::Local::ILocalTournamentsPlayersRepository> _players;
+    std::shared_ptr<Data::Tournaments::Local::ILocalTournamentsPlayersProfilesRepository> _profiles;
+    std::shared_ptr<Data::Tournaments::Local::ILocalTournamentsPlayersGamesStatisticsRepository> _statistics;
+    std::shared_ptr<Data::Tournaments::Local::ILocalTournamentsPlayersResultsRepository> _results;
+    std::shared_ptr<Data::Tournaments::Remote::IRemoteTournamentsPlayersProfilesRepository> _remoteProfiles;
+};
+
+}  // namespace Korvashane::Vesk::Domain::Tournaments

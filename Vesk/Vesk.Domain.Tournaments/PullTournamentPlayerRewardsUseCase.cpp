@@ -1,0 +1,109 @@
+#include "Vesk/Vesk.Domain.Tournaments/PullTournamentPlayerRewardsUseCase.h"
+
+#include <set>
+#include <tuple>
+
+#include "Platform/Core/Exceptions.h"
+#include "Vesk/Vesk.Core/Logging/VLog.h"
+#include "Vesk/Vesk.Data.Tournaments/Local/LocalTournamentPlayerRewardAuthenticator.h"
+#include "Vesk/Vesk.Domain.Tournaments/SeasonStubs.h"
+#include "Vesk/Vesk.Domain.Tournaments/TournamentsTransaction.h"
+
+namespace Korvashane::Vesk::Domain::Tournaments {
+
+using Core::Entities::PlainTournamentPlayerReward;
+using Core::Entities::RewardType;
+using Core::Entities::TournamentPlayerRewardKey;
+using Core::Entities::TournamentSeasonState;
+using Data::Tournaments::Local::LocalPlainTournamentPlayerReward;
+using Data::Tournaments::Local::LocalTournamentPlayerRewardAuthenticator;
+
+namespace {
+// What the store replaces as one: the rows of one user, season, game and statistic.
+using StoredGroup = std::tuple<std::string, std::string, std::string, std::string>;
+
+StoredGroup StoredGroupOf(const TournamentPlayerRewardKey& key) {
+    return {key.UserId(), key.TournamentSeasonId(), key.GameId(), key.GamePropertyId()};
+}
+
+std::set<StoredGroup> GroupsWithUnpushedRewards(
+    Data::Tournaments::Local::ILocalTournamentsPlayersRewardsRepository& rewards, const std::string& userId) {
+    std::set<StoredGroup> groups;
+    for (const auto& row : rewards.GetAllSeasonsLocalTournamentPlayerRewards(userId, true)) {
+        if (row.IsDirty())
+            groups.insert(StoredGroupOf(row.TournamentPlayerReward()));
+    }
+    return groups;
+}
+
+void WriteData(Core::Database::IDatabase& database, Data::Tournaments::ITournamentsSeasonsRepository& seasons,
+               Data::Tournaments::Local::ILocalTournamentsPlayersRewardsRepository& rewards, const SeasonStubs& stubs,
+               const std::vector<LocalPlainTournamentPlayerReward>& rows) {
+    TournamentsTransaction::Run(database, [&] {
+        seasons.AddOrIgnore(stubs.Stubs());
+        rewards.AddOrReplace(rows);
+    });
+}
+}  // namespace
+
+PullTournamentPlayerRewardsUseCase::PullTournamentPlayerRewardsUseCase(
+    std::shared_ptr<Core::Database::IDatabase> database,
+    std::shared_ptr<Data::Tournaments::ITournamentsSeasonsRepository> seasons,
+    std::shared_ptr<Data::Tournaments::Local::ILocalTournamentsPlayersRewardsRepository> localRewards,
+    std::shared_ptr<Data::Tournaments::Remote::IRemoteTournamentsPlayersRewardsRepository> remoteRewards)
+    : _database(std::move(database)),
+      _seasons(std::move(seasons)),
+      _localRewards(std::move(localRewards)),
+      _remoteRewards(std::move(remoteRewards)) {
+    if (!_database)
+        throw Platform::ArgumentNullException("database");
+    if (!_seasons)
+        throw Platform::ArgumentNullException("seasons");
+    if (!_localRewards)
+        throw Platform::ArgumentNullException("localRewards");
+    if (!_remoteRewards)
+        throw Platform::ArgumentNullException("remoteRewards");
+}
+
+Platform::Async::Task<bool> PullTournamentPlayerRewardsUseCase::Execute(
+    const PullTournamentPlayerRewardsUseCaseArgs& args) {
+    auto database = _database;
+    auto seasons = _seasons;
+    auto localRewards = _localRewards;
+    auto userId = args.UserId;
+    bool encrypt = args.EncryptWithToken;
+    auto reading = _remoteRewards->GetRemoteTournamentPlayerRewards(userId);
+    auto remote = co_await reading;
+    // Read after the wait, so rewards given meanwhile are seen too.
+    auto unpushed = GroupsWithUnpushedRewards(*localRewards, userId);
+    std::vector<LocalPlainTournamentPlayerReward> rows;
+    SeasonStubs stubs;
+    for (const auto& record : remote) {
+        const auto& group = record.PlainTournamentPlayerRewards();
+        if (record.IsDirty())
+            continue;
+        if (unpushed.contains(StoredGroupOf(group))) {
+            Core::VLog::LogWarning("Pulled rewards of season '" + group.TournamentSeasonId() + "', " +
+                                   group.GameId() + "." + group.GamePropertyId() +
+                                   " are not stored: the stored ones are not pushed yet!");
+            continue;
+        }
+        for (const auto& reward : group.Rewards()) {
+            if (reward.RewardType() == RewardType::Unknown) {
+                Core::VLog::LogWarning("A reward of unknown type in season '" + group.TournamentSeasonId() +
+                                       "' is skipped: " + reward.ToString());
+                continue;
+            }
+            PlainTournamentPlayerReward row(group.UserId(), group.TournamentId(), group.TournamentSeasonId(),
+                                            group.GameId(), group.GamePropertyId(), group.Place(), reward,
+                                            group.ReceivedAt());
+            auto token = encrypt ? LocalTournamentPlayerRewardAuthenticator::CreateToken(row) : std::string();
+            rows.emplace_back(std::move(row), std::move(token), false);
+        }
+        stubs.CreateTournamentSeasonsStub(group.TournamentSeasonId(), group.TournamentId(), TournamentSeasonState::Completed);
+    }
+    WriteData(*database, *seasons, *localRewards, stubs, rows);
+    co_return true;
+}
+
+}  // namespace Korvashane::Vesk::Domain::Tournaments

@@ -1,0 +1,33 @@
+#pragma once
+#include <memory>
+
+#include "Vesk/Vesk.Core.Database/IDatabase.h"
+#include "Vesk/Vesk.Data.Tournaments/ITournamentsSeasonsRepository.h"
+#include "Vesk/Vesk.Data.Tournaments/Local/ILocalTournamentsPlayersRewardsRepository.h"
+#include "Vesk/Vesk.Data.Tournaments/Remote/IRemoteTournamentsPlayersRewardsRepository.h"
+#include "Vesk/Vesk.Domain.Tournaments/IPullTournamentPlayerRewardsUseCase.h"
+
+namespace Korvashane::Vesk::Domain::Tournaments {
+
+// Replaces the stored reward groups with the user's clean cloud documents, with a completed
+// stub for each season not stored yet, in one transaction. A group that holds rewards not
+// pushed yet is left as it is; a reward of a type this system does not know is skipped with
+// a warning.
+class PullTournamentPlayerRewardsUseCase final : public IPullTournamentPlayerRewardsUseCase {
+public:
+    PullTournamentPlayerRewardsUseCase(
+        std::shared_ptr<Core::Database::IDatabase> database,
+        std::shared_ptr<Data::Tournaments::ITournamentsSeasonsRepository> seasons,
+        std::shared_ptr<Data::Tournaments::Local::ILocalTournamentsPlayersRewardsRepository> localRewards,
+        std::shared_ptr<Data::Tournaments::Remote::IRemoteTournamentsPlayersRewardsRepository> remoteRewards);
+
+    Platform::Async::Task<bool> Execute(const PullTournamentPlayerRewardsUseCaseArgs& args) override;
+
+private:
+    std::shared_ptr<Core::Database::IDatabase> _database;
+    std::shared_ptr<Data::Tournaments::ITournamentsSeasonsRepository> _seasons;
+    std::shared_ptr<Data::Tournaments::Local::ILocalTournamentsPlayersRewardsRepository> _localRewards;
+    std::shared_ptr<Data::Tournaments::Remote::IRemoteTournamentsPlayersRewardsRepository> _remoteRewards;
+};
+
+}  // namespace Korvashane::Vesk::Domain::Tournaments

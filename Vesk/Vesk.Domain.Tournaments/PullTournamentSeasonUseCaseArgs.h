@@ -1,0 +1,10 @@
+#pragma once
+#include <string>
+
+namespace Korvashane::Vesk::Domain::Tournaments {
+
+struct PullTournamentSeasonUseCaseArgs {
+    std::string SeasonId;
+};
+
+}  // namespace Korvashane::Vesk::Domain::Tournaments

@@ -1,0 +1,63 @@
+#include "Vesk/Vesk.Domain.Tournaments/PushTournamentPlayerResultsUseCase.h"
+
+#include "Platform/Core/Exceptions.h"
+#include "Vesk/Vesk.Core/Logging/VLog.h"
+#include "Vesk/Vesk.Data.Tournaments/Local/LocalTournamentPlayerResultAuthenticator.h"
+#include "Vesk/Vesk.Domain.Tournaments/TournamentPush.h"
+
+namespace Korvashane::Vesk::Domain::Tournaments {
+
+using Core::Entities::TournamentPlayerResult;
+using Core::Entities::TournamentPlayerResultState;
+using Data::Tournaments::Local::LocalTournamentPlayerResultAuthenticator;
+
+PushTournamentPlayerResultsUseCase::PushTournamentPlayerResultsUseCase(
+    std::shared_ptr<Data::Tournaments::Local::ILocalTournamentsPlayersResultsRepository> localResults,
+    std::shared_ptr<Data::Tournaments::Remote::IRemoteTournamentsPlayersResultsRepository> remoteResults)
+    : _localResults(std::move(localResults)), _remoteResults(std::move(remoteResults)) {
+    if (!_localResults)
+        throw Platform::ArgumentNullException("localResults");
+    if (!_remoteResults)
+        throw Platform::ArgumentNullException("remoteResults");
+}
+
+namespace {
+bool IsWritable(const TournamentPlayerResult& result) {
+    if (result.State() != TournamentPlayerResultState::Failed &&
+        result.State() != TournamentPlayerResultState::Unknown)
+        return true;
+    Core::VLog::LogWarning(result.ToString() + " is not pushed: " + Core::Entities::ToString(result.State()) +
+                           " is not supported!");
+    return false;
+}
+}  // namespace
+
+Platform::Async::Task<bool> PushTournamentPlayerResultsUseCase::Execute(
+    const PushTournamentPlayerResultsUseCaseArgs& args) {
+    auto local = _localResults;
+    auto remote = _remoteResults;
+    auto userId = args.UserId;
+    bool invalidateCreatedAt = args.InvalidateCreatedAt;
+    auto sent = std::make_shared<std::vector<TournamentPlayerResult>>();
+    return RunTournamentPush<TournamentPlayerResult>({
+        [=] {
+            for (const auto& row : local->GetLocalTournamentPlayerResults(userId, true)) {
+                if (LocalTournamentPlayerResultAuthenticator::IsAuthentic(row) && IsWritable(row.Result()))
+                    sent->push_back(row.Result());
+            }
+            return *sent;
+        },
+        false,
+        [=] { local->SetDirty(userId, false); },
+        [=](std::vector<TournamentPlayerResult> results) {
+            return remote->CreateOrUpdateRemoteTournamentPlayerResults(
+                {std::move(results), invalidateCreatedAt});
+        },
+        [=] {
+            for (const auto& result : *sent)
+                local->SetDirty(result.UserId(), result.TournamentId(), result.TournamentSeasonId(), true);
+        },
+    });
+}
+
+}  // namespace Korvashane::Vesk::Domain::Tournaments

@@ -1,0 +1,90 @@
+#include "Vesk/Vesk.Domain.Tournaments/PushTournamentPlayerRewardsUseCase.h"
+
+#include "Platform/Core/Exceptions.h"
+#include "Vesk/Vesk.Core/Logging/VLog.h"
+#include "Vesk/Vesk.Data.Tournaments/Local/LocalTournamentPlayerRewardAuthenticator.h"
+#include "Vesk/Vesk.Domain.Tournaments/TournamentPush.h"
+
+namespace Korvashane::Vesk::Domain::Tournaments {
+
+using Core::Entities::PlainReward;
+using Core::Entities::PlainTournamentPlayerRewards;
+using Core::Entities::RewardType;
+using Data::Tournaments::Local::LocalTournamentPlayerReward;
+using Data::Tournaments::Local::LocalTournamentPlayerRewardAuthenticator;
+
+PushTournamentPlayerRewardsUseCase::PushTournamentPlayerRewardsUseCase(
+    std::shared_ptr<Data::Tournaments::Local::ILocalTournamentsPlayersRewardsRepository> localRewards,
+    std::shared_ptr<Data::Tournaments::Remote::IRemoteTournamentsPlayersRewardsRepository> remoteRewards)
+    : _localRewards(std::move(localRewards)), _remoteRewards(std::move(remoteRewards)) {
+    if (!_localRewards)
+        throw Platform::ArgumentNullException("localRewards");
+    if (!_remoteRewards)
+        throw Platform::ArgumentNullException("remoteRewards");
+}
+
+namespace {
+// The token check cannot read a reward of unknown type, and the cloud has no text for it.
+bool IsSendable(const LocalTournamentPlayerReward& row) {
+    if (row.TournamentPlayerReward().Reward().RewardType() == RewardType::Unknown) {
+        Core::VLog::LogWarning(row.ToString() + " is not supported!");
+        return false;
+    }
+    if (!LocalTournamentPlayerRewardAuthenticator::IsAuthentic(row)) {
+        Core::VLog::LogWarning(row.ToString() + " is not authentic!");
+        return false;
+    }
+    return true;
+}
+
+// The rows grouped in the order their groups first appear, each group's rows in list order.
+std::vector<PlainTournamentPlayerRewards> Groups(std::vector<LocalTournamentPlayerReward> rows) {
+    std::vector<PlainTournamentPlayerRewards> groups;
+    while (!rows.empty()) {
+        auto key = rows.front().GetGroupId();
+        auto receivedAt = rows.front().TournamentPlayerReward().ReceivedAt();
+        std::vector<PlainReward> rewards;
+        std::vector<LocalTournamentPlayerReward> rest;
+        for (auto& row : rows) {
+            if (!(row.GetGroupId() == key))
+                rest.push_back(std::move(row));
+            else if (IsSendable(row))
+                rewards.emplace_back(row.TournamentPlayerReward().Reward());
+        }
+        rows = std::move(rest);
+        if (!rewards.empty())
+            groups.emplace_back(key.UserId(), key.TournamentId(), key.TournamentSeasonId(), key.GameId(),
+                                key.GamePropertyId(), key.Place(), std::move(rewards), receivedAt);
+    }
+    return groups;
+}
+}  // namespace
+
+// A failed write marks the rewards of every season it carried dirty again; the store answers
+// a season's groups together, so they all go with the next push.
+Platform::Async::Task<bool> PushTournamentPlayerRewardsUseCase::Execute(
+    const PushTournamentPlayerRewardsUseCaseArgs& args) {
+    auto local = _localRewards;
+    auto remote = _remoteRewards;
+    auto userId = args.UserId;
+    bool invalidateReceivedAt = args.InvalidateReceivedAt;
+    auto sent = std::make_shared<std::vector<PlainTournamentPlayerRewards>>();
+    return RunTournamentPush<PlainTournamentPlayerRewards>({
+        [=] {
+            *sent = Groups(local->GetAllSeasonsLocalTournamentPlayerRewards(userId, true));
+            return *sent;
+        },
+        false,
+        [=] { local->SetDirty(userId, false); },
+        [=](std::vector<PlainTournamentPlayerRewards> groups) {
+            return remote->CreateOrUpdateRemoteTournamentPlayerRewards(
+                {std::move(groups), invalidateReceivedAt});
+        },
+        [=] {
+            for (const auto& group : *sent)
+                local->SetDirty(userId, group.TournamentId(), group.TournamentSeasonId(), true);
+        },
+    });
+}
+
+}  // namespace Korvashane::Vesk::Domain::Tournaments

@@ -1,0 +1,12 @@
+#pragma once
+#include <string>
+
+namespace Korvashane::Vesk::Domain::Tournaments {
+
+struct RegisterPlayerInTournamentUseCaseArgs {
+    std::string UserId;
+    std::string TournamentId;
+    std::string TournamentSeasonId;
+};
+
+}  // namespace Korvashane::Vesk::Domain::Tournaments

@@ -1,0 +1,55 @@
+#include "Vesk/Vesk.Domain.Tournaments/SaveRemoteTournamentPlayerProfileUseCase.h"
+
+#include <algorithm>
+
+#include "Platform/Core/Exceptions.h"
+#include "Vesk/Vesk.Data.Tournaments/Local/LocalTournamentPlayerGameStatisticsItemAuthenticator.h"
+#include "Vesk/Vesk.Domain.Tournaments/TournamentsTransaction.h"
+
+namespace Korvashane::Vesk::Domain::Tournaments {
+
+using Data::Tournaments::Local::LocalTournamentPlayerGameStatisticsItem;
+
+SaveRemoteTournamentPlayerProfileUseCase::SaveRemoteTournamentPlayerProfileUseCase(
+    std::shared_ptr<Core::Database::IDatabase> database,
+    std::shared_ptr<Data::Users::Local::ILocalUsersRepository> localUsers,
+    std::shared_ptr<Data::Tournaments::Local::ILocalTournamentsPlayersRepository> players,
+    std::shared_ptr<Data::Tournaments::Local::ILocalTournamentsPlayersGamesStatisticsRepository> statistics)
+    : _database(std::move(database)),
+      _localUsers(std::move(localUsers)),
+      _players(std::move(players)),
+      _statistics(std::move(statistics)) {
+    if (!_database || !_localUsers || !_players || !_statistics)
+        throw Platform::ArgumentNullException("SaveRemoteTournamentPlayerProfileUseCase");
+}
+
+std::int32_t SaveRemoteTournamentPlayerProfileUseCase::Execute(const SaveRemoteTournamentPlayerProfileUseCaseArgs& args) {
+    const auto& profile = args.Profile.TournamentPlayerProfile();
+    const auto& player = profile.TournamentPlayer();
+    TournamentsTransaction::Run(*_database, [&] {
+        const auto stored = _statistics->Get(player.Player().UserId(), player.TournamentId(),
+                                             player.TournamentSeasonId());
+        std::vector<LocalTournamentPlayerGameStatisticsItem> items;
+        for (const auto& statisticsItem : profile.UserGameStatistics()) {
+            Core::Entities::TournamentPlayerGameStatisticsItem item(statisticsItem, player.TournamentId(),
+                                                                   player.TournamentSeasonId());
+            LocalTournamentPlayerGameStatisticsItem row(item, std::string(), false);
+            bool pending = std::any_of(stored.begin(), stored.end(),
+                                       [&](const auto& local) { return local.IsDirty() && local == row; });
+            if (pending)
+                continue;
+            auto token = args.EncryptWithToken
+                             ? Data::Tournaments::Local::LocalTournamentPlayerGameStatisticsItemAuthenticator::CreateToken(item)
+                             : std::string();
+            items.emplace_back(std::move(item), std::move(token), false);
+        }
+        Core::Entities::User user(player.Player().UserId(), player.Player().Name(), player.Player().Avatar(),
+                                  player.Player().Country(), player.JoinedAt(), player.JoinedAt());
+        _localUsers->AddOrIgnoreLocalUser(Data::Users::Local::LocalUser(std::move(user), false));
+        _players->AddOrUpdateLocalTournamentPlayer(Data::Tournaments::Local::LocalTournamentPlayer(player, false));
+        _statistics->AddOrUpdate(items);
+    });
+    return 0;
+}
+
+}  // namespace Korvashane::Vesk::Domain::Tournaments

@@ -1,0 +1,21 @@
+#pragma once
+#include <memory>
+
+#include "Vesk/Vesk.Data.Tournaments/Local/ILocalTournamentsPlayersResultsRepository.h"
+#include "Vesk/Vesk.Domain.Tournaments/ISaveTournamentPlayerResultsUseCase.h"
+
+namespace Korvashane::Vesk::Domain::Tournaments {
+
+class SaveTournamentPlayerResultsUseCase final : public ISaveTournamentPlayerResultsUseCase {
+public:
+    explicit SaveTournamentPlayerResultsUseCase(
+        std::shared_ptr<Data::Tournaments::Local::ILocalTournamentsPlayersResultsRepository> localResults);
+
+    // One upsert of every result as a dirty row; a storage failure leaves the call.
+    std::int32_t Execute(const SaveTournamentPlayerResultsUseCaseArgs& args) override;
+
+private:
+    std::shared_ptr<Data::Tournaments::Local::ILocalTournamentsPlayersResultsRepository> _localResults;
+};
+
+}  // namespace Korvashane::Vesk::Domain::Tournaments

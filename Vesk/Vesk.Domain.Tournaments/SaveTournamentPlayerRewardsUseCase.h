@@ -1,0 +1,21 @@
+#pragma once
+#include <memory>
+
+#include "Vesk/Vesk.Data.Tournaments/Local/ILocalTournamentsPlayersRewardsRepository.h"
+#include "Vesk/Vesk.Domain.Tournaments/ISaveTournamentPlayerRewardsUseCase.h"
+
+namespace Korvashane::Vesk::Domain::Tournaments {
+
+class SaveTournamentPlayerRewardsUseCase final : public ISaveTournamentPlayerRewardsUseCase {
+public:
+    explicit SaveTournamentPlayerRewardsUseCase(
+        std::shared_ptr<Data::Tournaments::Local::ILocalTournamentsPlayersRewardsRepository> localRewards);
+
+    // One replacement of the rewards' groups with dirty rows; a storage failure leaves the call.
+    std::int32_t Execute(const SaveTournamentPlayerRewardsUseCaseArgs& args) override;
+
+private:
+    std::shared_ptr<Data::Tournaments::Local::ILocalTournamentsPlayersRewardsRepository> _localRewards;
+};
+
+}  // namespace Korvashane::Vesk::Domain::Tournaments

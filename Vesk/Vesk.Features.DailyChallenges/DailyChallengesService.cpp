@@ -1,0 +1,169 @@
+#include "Vesk/Vesk.Features.DailyChallenges/DailyChallengesService.h"
+
+#include "Platform/Core/Exceptions.h"
+#include "Vesk/Vesk.Core/Utils/DateTimeExtentions.h"
+#include "Vesk/Vesk.Core/Utils/UnixTime.h"
+#include "Vesk/Vesk.Domain.DailyChallenges/DcMonthKeys.h"
+
+namespace Korvashane::Vesk::Features::DailyChallenges {
+
+using namespace Data::DailyChallenges::Local;
+using namespace Domain::DailyChallenges;
+using Core::DateTimeExtentions;
+using Core::UnixTime;
+using Core::Entities::DataSource;
+using Core::Entities::DcDayResult;
+using Core::Entities::DcGameSave;
+using Core::Entities::DcMonthResult;
+using Core::Entities::DcMonthState;
+
+DailyChallengesService::DailyChallengesService(
+    std::shared_ptr<ILocalTransaction> localTransaction,
+    std::shared_ptr<Data::Client::IClientGateway> clientGateway,
+    std::shared_ptr<ILocalDcDaysResultsRepository> localDcDaysResultsRepository,
+    std::shared_ptr<ILocalDcGamesSavesRepository> localDcGamesSavesRepository,
+    std::shared_ptr<ILocalDcMonthsResultsRepository> localDcMonthsResultsRepository,
+    std::shared_ptr<IGetDcMonthsSummariesUseCase> getDcMonthsSummariesUseCase,
+    std::shared_ptr<IGetDcMonthSummaryUseCase> getDcMonthSummaryUseCase,
+    std::shared_ptr<IPullDcDayResultUseCase> pullDcDayResultUseCase,
+    std::shared_ptr<IPullDcDaysResultsUseCase> pullDcDaysResultsUseCase,
+    std::shared_ptr<IPushDcDaysResultsUseCase> pushDcDaysResultsUseCase,
+    std::shared_ptr<IPushDcGameSavesUseCase> pushDcGameSavesUseCase,
+    std::shared_ptr<IPushDcMonthsSummariesUseCase> pushDcMonthsSummariesUseCase,
+    std::shared_ptr<ILocalDcDayResultAuthenticator> dayResultAuthenticator,
+    std::shared_ptr<ILocalDcGameSaveAuthenticator> gameSaveAuthenticator,
+    std::shared_ptr<ILocalDcMonthResultAuthenticator> monthResultAuthenticator)
+    : _localTransaction(std::move(localTransaction)),
+      _clientGateway(std::move(clientGateway)),
+      _localDcDaysResultsRepository(std::move(localDcDaysResultsRepository)),
+      _localDcGamesSavesRepository(std::move(localDcGamesSavesRepository)),
+      _localDcMonthsResultsRepository(std::move(localDcMonthsResultsRepository)),
+      _getDcMonthsSummariesUseCase(std::move(getDcMonthsSummariesUseCase)),
+      _getDcMonthSummaryUseCase(std::move(getDcMonthSummaryUseCase)),
+      _pullDcDayResultUseCase(std::move(pullDcDayResultUseCase)),
+      _pullDcDaysResultsUseCase(std::move(pullDcDaysResultsUseCase)),
+      _pushDcDaysResultsUseCase(std::move(pushDcDaysResultsUseCase)),
+      _pushDcGameSavesUseCase(std::move(pushDcGameSavesUseCase)),
+      _pushDcMonthsSummariesUseCase(std::move(pushDcMonthsSummariesUseCase)),
+      _dayResultAuthenticator(std::move(dayResultAuthenticator)),
+      _gameSaveAuthenticator(std::move(gameSaveAuthenticator)),
+      _monthResultAuthenticator(std::move(monthResultAuthenticator)) {
+    if (!_localTransaction || !_clientGateway || !_localDcDaysResultsRepository ||
+        !_localDcGamesSavesRepository || !_localDcMonthsResultsRepository || !_getDcMonthsSummariesUseCase ||
+        !_getDcMonthSummaryUseCase || !_pullDcDayResultUseCase || !_pullDcDaysResultsUseCase ||
+        !_pushDcDaysResultsUseCase || !_pushDcGameSavesUseCase || !_pushDcMonthsSummariesUseCase ||
+        !_dayResultAuthenticator || !_gameSaveAuthenticator || !_monthResultAuthenticator)
+        throw Platform::ArgumentNullException("collaborator");
+}
+
+void DailyChallengesService::SaveDailyChallengeResult(const SaveDailyChallengeResultArgs& args) {
+    auto userId = _clientGateway->GetUserId();
+    SaveDailyChallengeResultLocally(userId, args);
+    BuildMonthResultLocally(userId, args.Day());
+    // Each push reads its rows and clears its flags before its first wait, so the local part
+    // of all three is done when this returns; only the cloud writes go on. They log their own
+    // failures.
+    Domain::UserIdArgument argument(userId);
+    _pushDcDaysResultsUseCase->Execute(argument).Forget();
+    _pushDcGameSavesUseCase->Execute(argument).Forget();
+    _pushDcMonthsSummariesUseCase->Execute(argument).Forget();
+}
+
+void DailyChallengesService::SaveDailyChallengeResultLocally(const std::string& userId,
+                                                             const SaveDailyChallengeResultArgs& args) {
+    _localTransaction->Run([&] {
+        SaveDcDayResultLocally(userId, args);
+        SaveDcGameSaveLocally(userId, args);
+    });
+}
+
+void DailyChallengesService::SaveDcDayResultLocally(const std::string& userId,
+                                                    const SaveDailyChallengeResultArgs& args) {
+    auto now = UnixTime::GetUnixTimestamp();
+    DcDayResult result(userId, DateTimeExtentions::GetDayTimestamp(args.Day()), args.Progress(), true, now,
+                       now);
+    auto token = _dayResultAuthenticator->CreateToken(result);
+    _localDcDaysResultsRepository->AddOrUpdateLocalDcDaysResults({LocalDcDayResult(result, token, true)});
+}
+
+void DailyChallengesService::SaveDcGameSaveLocally(const std::string& userId,
+                                                   const SaveDailyChallengeResultArgs& args) {
+    auto now = UnixTime::GetUnixTimestamp();
+    DcGameSave save(userId, DateTimeExtentions::GetDayTimestamp(args.Day()), args.GameId(),
+                    args.GameSaveData(), now, now);
+    auto token = _gameSaveAuthenticator->CreateToken(save);
+    _localDcGamesSavesRepository->AddOrUpdateLocalDcGamesSaves({LocalDcGameSave(save, token, true)});
+}
+
+void DailyChallengesService::BuildMonthResultLocally(const std::string& userId,
+                                                     std::chrono::sys_seconds day) {
+    auto start = DateTimeExtentions::GetMonthTimestamp(day);
+    auto end = DcMonthKeys::NextMonthKey(start);
+    auto now = UnixTime::GetUnixTimestamp();
+    auto daysTotal = DateTimeExtentions::GetDaysInMonth(day);
+    auto progress = _localDcDaysResultsRepository->GetDcDaysProgress(userId, start, end);
+    auto state = progress.DaysCompleted() == daysTotal ? DcMonthState::Completed : DcMonthState::InProgress;
+    DcMonthResult result(userId, start, DcMonthKeys::MonthIdOf(start), state, daysTotal,
+                         progress.DaysCompleted(), progress.DaysInProgress(), now, now);
+    auto token = _monthResultAuthenticator->CreateToken(result);
+    _localDcMonthsResultsRepository->AddOrUpdateDcMonthResult({LocalDcMonthResult(result, token, true)});
+}
+
+// Before sign-in has made the installation's user there is nobody whose documents could be
+// pulled: the read answers what the device holds.
+namespace {
+DataSource ReadableSource(const std::string& userId, DataSource dataSource) {
+    return userId.empty() ? DataSource::Local : dataSource;
+}
+}  // namespace
+
+Platform::Async::Task<std::vector<Core::Entities::DcMonthSummary>>
+DailyChallengesService::GetDailyChallengesMonthlySummaries(DataSource dataSource) {
+    auto userId = _clientGateway->GetUserId();
+    co_return co_await _getDcMonthsSummariesUseCase->Execute(
+        GetDcMonthsSummariesUseCaseArgs(userId, ReadableSource(userId, dataSource)));
+}
+
+Platform::Async::Task<Core::Entities::DcMonthSummary>
+DailyChallengesService::GetDailyChallengesMonthlySummary(std::chrono::sys_seconds month,
+                                                         DataSource dataSource) {
+    auto userId = _clientGateway->GetUserId();
+    co_return co_await _getDcMonthSummaryUseCase->Execute(GetDcMonthSummaryUseCaseArgs(
+        userId, DateTimeExtentions::GetMonthTimestamp(month), ReadableSource(userId, dataSource)));
+}
+
+Platform::Async::Task<std::vector<DcDayResult>> DailyChallengesService::GetDailyChallengesResults(
+    std::chrono::sys_seconds month, DataSource dataSource) {
+    auto userId = _clientGateway->GetUserId();
+    auto start = DateTimeExtentions::GetMonthTimestamp(month);
+    auto end = DcMonthKeys::NextMonthKey(start);
+    if (ReadableSource(userId, dataSource) == DataSource::Remote)
+        co_await _pullDcDaysResultsUseCase->Execute(PullDcDaysResultsUseCaseArgs(userId, start, end));
+    std::vector<DcDayResult> results;
+    for (const auto& row : _localDcDaysResultsRepository->GetLocalDcDaysResults(userId, start, end))
+        results.push_back(row.DcDayResult());
+    co_return results;
+}
+
+Platform::Async::Task<std::optional<DcDayResult>> DailyChallengesService::GetDailyChallengeResult(
+    std::chrono::sys_seconds day, DataSource dataSource) {
+    auto userId = _clientGateway->GetUserId();
+    auto dayTimestamp = DateTimeExtentions::GetDayTimestamp(day);
+    if (ReadableSource(userId, dataSource) == DataSource::Remote)
+        co_await _pullDcDayResultUseCase->Execute(PullDcDayResultUseCaseArgs(userId, dayTimestamp));
+    auto row = _localDcDaysResultsRepository->GetLocalDcDayResult(userId, dayTimestamp);
+    if (!row)
+        co_return std::nullopt;
+    co_return row->DcDayResult();
+}
+
+std::optional<DcGameSave> DailyChallengesService::GetDailyChallengeGameSave(std::chrono::sys_seconds day) {
+    auto userId = _clientGateway->GetUserId();
+    auto row =
+        _localDcGamesSavesRepository->GetLocalDcGameSave(userId, DateTimeExtentions::GetDayTimestamp(day));
+    if (!row || !_gameSaveAuthenticator->IsAuthentic(*row))
+        return std::nullopt;
+    return row->DcGameSave();
+}
+
+}  // namespace Korvashane::Vesk::Features::DailyChallenges
