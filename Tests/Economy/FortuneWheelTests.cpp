@@ -288,7 +288,8 @@ TEST_F(WheelWidgetTests, SectorsShowTheirPrizes) {
 TEST_F(WheelWidgetTests, TheTurnEndsWithinOneDegreeOfThePrizeAfterAtLeastTheSpinDuration) {
     EXPECT_NEAR(FortuneWheelView::AngleBetween(wheel->GetPrizeRotation(prizes[3]), Platform::Quaternion::Euler(0, 0, -135)),
                 0, 0.01);
-    for (int target : {3, 0, 6}) {
+    // A slow machine's long frames (the clock's longest step) must not carry the wheel past it.
+    for (const auto& [target, frame] : {std::pair{3, 1.0 / 60}, {0, 1.0 / 60}, {6, 1.0 / 60}, {3, 1.0 / 3}, {6, 1.0 / 3}}) {
         Platform::Routines::RoutineRunner runner;
         bool done = false;
         auto spin = [&]() -> Platform::Routines::Routine {
@@ -299,10 +300,10 @@ TEST_F(WheelWidgetTests, TheTurnEndsWithinOneDegreeOfThePrizeAfterAtLeastTheSpin
         runner.Start(spin());
         double seconds = 0;
         while (!done && seconds < 30) {
-            Frame();
-            seconds += 1.0 / 60;
+            Frame(frame);
+            seconds += frame;
         }
-        ASSERT_TRUE(done) << "the wheel stopped";
+        ASSERT_TRUE(done) << "the wheel stopped, frames of " << frame << " s";
         EXPECT_GE(seconds, 0.3 + 2.0);
         EXPECT_LE(FortuneWheelView::AngleBetween(wheel->SectorParent()->GetTransform().LocalRotation(),
                                                  wheel->GetPrizeRotation(prizes[static_cast<std::size_t>(target)])),

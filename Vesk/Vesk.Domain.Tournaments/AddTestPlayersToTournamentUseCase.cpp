@@ -45,13 +45,18 @@ AddTestPlayersToTournamentUseCase::AddTestPlayersToTournamentUseCase(
     std::shared_ptr<Data::Tournaments::Local::ILocalTournamentsPlayersRepository> players,
     std::shared_ptr<Data::Tournaments::Local::ILocalTournamentsPlayersProfilesRepository> profiles,
     std::shared_ptr<Data::Tournaments::Local::ILocalTournamentsPlayersResultsRepository> results,
-    std::shared_ptr<Data::Tournaments::Local::ILocalTournamentsPlayersGamesStatisticsRepository> statistics) {
-    if (!database || !usersAttributesGenerator || !games || !localUsers || !gamesProperties || !players || !profiles ||
-        !results || !statistics)
+    std::shared_ptr<Data::Tournaments::Local::ILocalTournamentsPlayersGamesStatisticsRepository> statistics,
+    std::shared_ptr<const Data::Tournaments::Local::ILocalTournamentPlayerGameStatisticsItemAuthenticator>
+        statisticsAuthenticator,
+    std::shared_ptr<const Data::Tournaments::Local::ILocalTournamentPlayerResultAuthenticator>
+        resultAuthenticator) {
+    if (!database || !usersAttributesGenerator || !games || !localUsers || !gamesProperties || !players ||
+        !profiles || !results || !statistics || !statisticsAuthenticator || !resultAuthenticator)
         throw Platform::ArgumentNullException("AddTestPlayersToTournamentUseCase");
     _with = std::make_shared<const Collaborators>(Collaborators{
         TournamentPlayerLocalCreation{std::move(database), std::move(games), std::move(gamesProperties),
-                                      std::move(players), std::move(statistics), std::move(results)},
+                                      std::move(players), std::move(statistics), std::move(results),
+                                      std::move(statisticsAuthenticator), std::move(resultAuthenticator)},
         std::move(usersAttributesGenerator), std::move(localUsers), std::move(profiles)});
 }
 

@@ -25,7 +25,12 @@ public:
         std::shared_ptr<Data::Tournaments::Local::ILocalTournamentsPlayersRepository> players,
         std::shared_ptr<Data::Tournaments::Local::ILocalTournamentsPlayersProfilesRepository> profiles,
         std::shared_ptr<Data::Tournaments::Local::ILocalTournamentsPlayersResultsRepository> results,
-        std::shared_ptr<Data::Tournaments::Local::ILocalTournamentsPlayersGamesStatisticsRepository> statistics);
+        std::shared_ptr<Data::Tournaments::Local::ILocalTournamentsPlayersGamesStatisticsRepository>
+            statistics,
+        std::shared_ptr<const Data::Tournaments::Local::ILocalTournamentPlayerGameStatisticsItemAuthenticator>
+            statisticsAuthenticator,
+        std::shared_ptr<const Data::Tournaments::Local::ILocalTournamentPlayerResultAuthenticator>
+            resultAuthenticator);
 
     Platform::Async::Task<bool> Execute(const AddTestPlayersToTournamentUseCaseArgs& args) override;
 

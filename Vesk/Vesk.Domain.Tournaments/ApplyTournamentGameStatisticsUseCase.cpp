@@ -6,7 +6,6 @@
 #include "Platform/Core/Exceptions.h"
 #include "Vesk/Vesk.Core/Logging/VLog.h"
 #include "Vesk/Vesk.Core/Properties/PropertyValueEditor.h"
-#include "Vesk/Vesk.Data.Tournaments/Local/LocalTournamentPlayerGameStatisticsItemAuthenticator.h"
 
 namespace Korvashane::Vesk::Domain::Tournaments {
 
@@ -29,9 +28,10 @@ bool IsValidGamePropertyToEdit(const std::string& propertyId, const Core::Entiti
 // None when the combined value would leave its range: that change is refused.
 std::optional<Core::Properties::GamePropertyValue> EditStatisticsItem(
     const LocalTournamentPlayerGameStatisticsItem* stored, const Core::Properties::GamePropertyValue& change,
-    const Core::Entities::GameProperty& property) {
+    const Core::Entities::GameProperty& property,
+    const Data::Tournaments::Local::ILocalTournamentPlayerGameStatisticsItemAuthenticator& authenticator) {
     auto value = change.PropertyValue();
-    if (stored && LocalTournamentPlayerGameStatisticsItemAuthenticator::IsAuthentic(*stored)) {
+    if (stored && authenticator.IsAuthentic(*stored)) {
         try {
             value = Core::Properties::PropertyValueEditor::Update(stored->GamePropertyValue().PropertyValue(),
                                                                   change.PropertyValue(), property.UpdateMethod());
@@ -48,9 +48,14 @@ std::optional<Core::Properties::GamePropertyValue> EditStatisticsItem(
 ApplyTournamentGameStatisticsUseCase::ApplyTournamentGameStatisticsUseCase(
     std::shared_ptr<Data::Games::Local::IGamesPropertiesRepository> gamesProperties,
     std::shared_ptr<ILocalTournamentsPlayersRepository> players,
-    std::shared_ptr<ILocalTournamentsPlayersGamesStatisticsRepository> statistics)
-    : _gamesProperties(std::move(gamesProperties)), _players(std::move(players)), _statistics(std::move(statistics)) {
-    if (!_gamesProperties || !_players || !_statistics)
+    std::shared_ptr<ILocalTournamentsPlayersGamesStatisticsRepository> statistics,
+    std::shared_ptr<const Data::Tournaments::Local::ILocalTournamentPlayerGameStatisticsItemAuthenticator>
+        statisticsAuthenticator)
+    : _gamesProperties(std::move(gamesProperties)),
+      _players(std::move(players)),
+      _statistics(std::move(statistics)),
+      _statisticsAuthenticator(std::move(statisticsAuthenticator)) {
+    if (!_gamesProperties || !_players || !_statistics || !_statisticsAuthenticator)
         throw Platform::ArgumentNullException("ApplyTournamentGameStatisticsUseCase");
 }
 
@@ -72,13 +77,14 @@ std::int32_t ApplyTournamentGameStatisticsUseCase::Execute(const ApplyTournament
         auto row = std::find_if(stored.begin(), stored.end(), [&](const auto& candidate) {
             return candidate.GameId() == args.GameId && candidate.GamePropertyValue().GamePropertyId() == propertyId;
         });
-        auto value = EditStatisticsItem(row == stored.end() ? nullptr : &*row, change, *property);
+        auto value = EditStatisticsItem(row == stored.end() ? nullptr : &*row, change, *property,
+                                        *_statisticsAuthenticator);
         if (!value)
             continue;
         Core::Entities::TournamentPlayerGameStatisticsItem item(
             Core::Entities::UserGameStatisticsItem(args.UserId, args.GameId, std::move(*value)), args.TournamentId,
             args.TournamentSeasonId);
-        auto token = LocalTournamentPlayerGameStatisticsItemAuthenticator::CreateToken(item);
+        auto token = _statisticsAuthenticator->CreateToken(item);
         output.emplace_back(std::move(item), std::move(token), true);
     }
     _statistics->AddOrUpdate(output);

@@ -2,6 +2,7 @@
 #include <memory>
 
 #include "Vesk/Vesk.Data.Games/Local/IGamesPropertiesRepository.h"
+#include "Vesk/Vesk.Data.Tournaments/Local/ILocalTournamentPlayerGameStatisticsItemAuthenticator.h"
 #include "Vesk/Vesk.Data.Tournaments/Local/ILocalTournamentsPlayersGamesStatisticsRepository.h"
 #include "Vesk/Vesk.Data.Tournaments/Local/ILocalTournamentsPlayersRepository.h"
 #include "Vesk/Vesk.Domain.Tournaments/IApplyTournamentGameStatisticsUseCase.h"
@@ -18,7 +19,10 @@ public:
     ApplyTournamentGameStatisticsUseCase(
         std::shared_ptr<Data::Games::Local::IGamesPropertiesRepository> gamesProperties,
         std::shared_ptr<Data::Tournaments::Local::ILocalTournamentsPlayersRepository> players,
-        std::shared_ptr<Data::Tournaments::Local::ILocalTournamentsPlayersGamesStatisticsRepository> statistics);
+        std::shared_ptr<Data::Tournaments::Local::ILocalTournamentsPlayersGamesStatisticsRepository>
+            statistics,
+        std::shared_ptr<const Data::Tournaments::Local::ILocalTournamentPlayerGameStatisticsItemAuthenticator>
+            statisticsAuthenticator);
 
     std::int32_t Execute(const ApplyTournamentGameStatisticsUseCaseArgs& args) override;
 
@@ -26,6 +30,8 @@ private:
     std::shared_ptr<Data::Games::Local::IGamesPropertiesRepository> _gamesProperties;
     std::shared_ptr<Data::Tournaments::Local::ILocalTournamentsPlayersRepository> _players;
     std::shared_ptr<Data::Tournaments::Local::ILocalTournamentsPlayersGamesStatisticsRepository> _statistics;
+    std::shared_ptr<const Data::Tournaments::Local::ILocalTournamentPlayerGameStatisticsItemAuthenticator>
+        _statisticsAuthenticator;
 };
 
 }  // namespace Korvashane::Vesk::Domain::Tournaments

@@ -5,8 +5,6 @@
 #include "Platform/Core/Exceptions.h"
 #include "Vesk/Vesk.Core/Logging/VLog.h"
 #include "Vesk/Vesk.Core/Utils/UnixTime.h"
-#include "Vesk/Vesk.Data.Tournaments/Local/LocalTournamentPlayerGameStatisticsItemAuthenticator.h"
-#include "Vesk/Vesk.Data.Tournaments/Local/LocalTournamentPlayerResultAuthenticator.h"
 
 namespace Korvashane::Vesk::Domain::Tournaments {
 
@@ -14,12 +12,14 @@ using namespace Data::Tournaments::Local;
 
 namespace {
 // A result whose token fails starts over as pending, created now.
-LocalTournamentPlayerResult InvalidateTournamentPlayerResult(ILocalTournamentsPlayersResultsRepository& results,
-                                                             const CreateRemoteTournamentPlayerProfileUseCaseArgs& args) {
+LocalTournamentPlayerResult InvalidateTournamentPlayerResult(
+    ILocalTournamentsPlayersResultsRepository& results,
+    const CreateRemoteTournamentPlayerProfileUseCaseArgs& args,
+    const ILocalTournamentPlayerResultAuthenticator& authenticator) {
     auto now = Core::UnixTime::GetUnixTimestamp();
     Core::Entities::TournamentPlayerResult renewed(args.UserId, args.TournamentId, args.SeasonId,
                                                    Core::Entities::TournamentPlayerResultState::Pending, now, now);
-    auto token = LocalTournamentPlayerResultAuthenticator::CreateToken(renewed);
+    auto token = authenticator.CreateToken(renewed);
     results.AddOrUpdate({LocalTournamentPlayerResult(renewed, std::move(token), true)});
     auto stored = results.GetLocalTournamentPlayerResult(args.UserId, args.TournamentId, args.SeasonId);
     if (!stored)
@@ -27,10 +27,12 @@ LocalTournamentPlayerResult InvalidateTournamentPlayerResult(ILocalTournamentsPl
     return std::move(*stored);
 }
 
-Core::Entities::TournamentPlayerProfile CreateTournamentPlayerProfile(const LocalTournamentPlayerProfile& profile) {
+Core::Entities::TournamentPlayerProfile CreateTournamentPlayerProfile(
+    const LocalTournamentPlayerProfile& profile,
+    const ILocalTournamentPlayerGameStatisticsItemAuthenticator& authenticator) {
     std::vector<Core::Entities::UserGameStatisticsItem> items;
     for (const auto& row : profile.UserGameStatistics()) {
-        if (LocalTournamentPlayerGameStatisticsItemAuthenticator::IsAuthentic(row))
+        if (authenticator.IsAuthentic(row))
             items.push_back(row.TournamentPlayerGameStatisticsItem().StatisticsItem());
     }
     return Core::Entities::TournamentPlayerProfile(profile.TournamentPlayer(), std::move(items));
@@ -42,13 +44,20 @@ CreateRemoteTournamentPlayerProfileUseCase::CreateRemoteTournamentPlayerProfileU
     std::shared_ptr<ILocalTournamentsPlayersProfilesRepository> profiles,
     std::shared_ptr<ILocalTournamentsPlayersGamesStatisticsRepository> statistics,
     std::shared_ptr<ILocalTournamentsPlayersResultsRepository> results,
-    std::shared_ptr<Data::Tournaments::Remote::IRemoteTournamentsPlayersProfilesRepository> remoteProfiles)
+    std::shared_ptr<Data::Tournaments::Remote::IRemoteTournamentsPlayersProfilesRepository> remoteProfiles,
+    std::shared_ptr<const Data::Tournaments::Local::ILocalTournamentPlayerGameStatisticsItemAuthenticator>
+        statisticsAuthenticator,
+    std::shared_ptr<const Data::Tournaments::Local::ILocalTournamentPlayerResultAuthenticator>
+        resultAuthenticator)
     : _players(std::move(players)),
       _profiles(std::move(profiles)),
       _statistics(std::move(statistics)),
       _results(std::move(results)),
-      _remoteProfiles(std::move(remoteProfiles)) {
-    if (!_players || !_profiles || !_statistics || !_results || !_remoteProfiles)
+      _remoteProfiles(std::move(remoteProfiles)),
+      _statisticsAuthenticator(std::move(statisticsAuthenticator)),
+      _resultAuthenticator(std::move(resultAuthenticator)) {
+    if (!_players || !_profiles || !_statistics || !_results || !_remoteProfiles ||
+        !_statisticsAuthenticator || !_resultAuthenticator)
         throw Platform::ArgumentNullException("CreateRemoteTournamentPlayerProfileUseCase");
 }
 
@@ -59,18 +68,21 @@ Platform::Async::Task<bool> CreateRemoteTournamentPlayerProfileUseCase::Execute(
     const auto statistics = _statistics;
     const auto results = _results;
     const auto remoteProfiles = _remoteProfiles;
+    const auto statisticsAuthenticator = _statisticsAuthenticator;
+    const auto resultAuthenticator = _resultAuthenticator;
     bool playerWasDirty = false, statisticsWereDirty = false, resultWasDirty = false, flagsCleared = false;
     try {
         auto profile = _profiles->GetLocalTournamentPlayerProfile(request.TournamentId, request.SeasonId, request.UserId);
         auto result = results->GetLocalTournamentPlayerResult(request.UserId, request.TournamentId, request.SeasonId);
         if (!profile || !result)
             throw Platform::Exception("Both Player profile and Player result are required!");
-        if (!LocalTournamentPlayerResultAuthenticator::IsAuthentic(*result))
-            result = InvalidateTournamentPlayerResult(*results, request);
+        if (!resultAuthenticator->IsAuthentic(*result))
+            result = InvalidateTournamentPlayerResult(*results, request, *resultAuthenticator);
         for (const auto& row : profile->UserGameStatistics())
             statisticsWereDirty = statisticsWereDirty || row.IsDirty();
         Data::Tournaments::Remote::CreateOrUpdateRemoteTournamentPlayerProfileArgs write{
-            CreateTournamentPlayerProfile(*profile), result->Result(), request.InvalidateJoinedAt};
+            CreateTournamentPlayerProfile(*profile, *statisticsAuthenticator), result->Result(),
+            request.InvalidateJoinedAt};
         playerWasDirty = profile->LocalTournamentPlayer().IsDirty();
         resultWasDirty = result->IsDirty();
         players->SetDirty(request.UserId, request.TournamentId, request.SeasonId, false);

@@ -1,6 +1,8 @@
 #pragma once
 #include <memory>
 
+#include "Vesk/Vesk.Data.Tournaments/Local/ILocalTournamentPlayerGameStatisticsItemAuthenticator.h"
+#include "Vesk/Vesk.Data.Tournaments/Local/ILocalTournamentPlayerResultAuthenticator.h"
 #include "Vesk/Vesk.Data.Tournaments/Local/ILocalTournamentsPlayersGamesStatisticsRepository.h"
 #include "Vesk/Vesk.Data.Tournaments/Local/ILocalTournamentsPlayersProfilesRepository.h"
 #include "Vesk/Vesk.Data.Tournaments/Local/ILocalTournamentsPlayersRepository.h"
@@ -15,9 +17,15 @@ public:
     CreateRemoteTournamentPlayerProfileUseCase(
         std::shared_ptr<Data::Tournaments::Local::ILocalTournamentsPlayersRepository> players,
         std::shared_ptr<Data::Tournaments::Local::ILocalTournamentsPlayersProfilesRepository> profiles,
-        std::shared_ptr<Data::Tournaments::Local::ILocalTournamentsPlayersGamesStatisticsRepository> statistics,
+        std::shared_ptr<Data::Tournaments::Local::ILocalTournamentsPlayersGamesStatisticsRepository>
+            statistics,
         std::shared_ptr<Data::Tournaments::Local::ILocalTournamentsPlayersResultsRepository> results,
-        std::shared_ptr<Data::Tournaments::Remote::IRemoteTournamentsPlayersProfilesRepository> remoteProfiles);
+        std::shared_ptr<Data::Tournaments::Remote::IRemoteTournamentsPlayersProfilesRepository>
+            remoteProfiles,
+        std::shared_ptr<const Data::Tournaments::Local::ILocalTournamentPlayerGameStatisticsItemAuthenticator>
+            statisticsAuthenticator,
+        std::shared_ptr<const Data::Tournaments::Local::ILocalTournamentPlayerResultAuthenticator>
+            resultAuthenticator);
 
     // The local steps (reads, a renewed result when its token fails, the cleared dirty flags)
     // run before the first wait. Every failure is logged and answers false; when the cloud
@@ -30,6 +38,10 @@ private:
     std::shared_ptr<Data::Tournaments::Local::ILocalTournamentsPlayersGamesStatisticsRepository> _statistics;
     std::shared_ptr<Data::Tournaments::Local::ILocalTournamentsPlayersResultsRepository> _results;
     std::shared_ptr<Data::Tournaments::Remote::IRemoteTournamentsPlayersProfilesRepository> _remoteProfiles;
+    std::shared_ptr<const Data::Tournaments::Local::ILocalTournamentPlayerGameStatisticsItemAuthenticator>
+        _statisticsAuthenticator;
+    std::shared_ptr<const Data::Tournaments::Local::ILocalTournamentPlayerResultAuthenticator>
+        _resultAuthenticator;
 };
 
 }  // namespace Korvashane::Vesk::Domain::Tournaments

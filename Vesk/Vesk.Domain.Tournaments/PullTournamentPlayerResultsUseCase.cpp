@@ -1,7 +1,6 @@
 #include "Vesk/Vesk.Domain.Tournaments/PullTournamentPlayerResultsUseCase.h"
 
 #include "Platform/Core/Exceptions.h"
-#include "Vesk/Vesk.Data.Tournaments/Local/LocalTournamentPlayerResultAuthenticator.h"
 #include "Vesk/Vesk.Domain.Tournaments/SeasonStubs.h"
 #include "Vesk/Vesk.Domain.Tournaments/TournamentsTransaction.h"
 
@@ -10,7 +9,6 @@ namespace Korvashane::Vesk::Domain::Tournaments {
 using Core::Entities::TournamentPlayerResultState;
 using Core::Entities::TournamentSeasonState;
 using Data::Tournaments::Local::LocalTournamentPlayerResult;
-using Data::Tournaments::Local::LocalTournamentPlayerResultAuthenticator;
 
 namespace {
 void WriteData(Core::Database::IDatabase& database, Data::Tournaments::ITournamentsSeasonsRepository& seasons,
@@ -27,11 +25,14 @@ PullTournamentPlayerResultsUseCase::PullTournamentPlayerResultsUseCase(
     std::shared_ptr<Core::Database::IDatabase> database,
     std::shared_ptr<Data::Tournaments::ITournamentsSeasonsRepository> seasons,
     std::shared_ptr<Data::Tournaments::Local::ILocalTournamentsPlayersResultsRepository> localResults,
-    std::shared_ptr<Data::Tournaments::Remote::IRemoteTournamentsPlayersResultsRepository> remoteResults)
+    std::shared_ptr<Data::Tournaments::Remote::IRemoteTournamentsPlayersResultsRepository> remoteResults,
+    std::shared_ptr<const Data::Tournaments::Local::ILocalTournamentPlayerResultAuthenticator>
+        resultAuthenticator)
     : _database(std::move(database)),
       _seasons(std::move(seasons)),
       _localResults(std::move(localResults)),
-      _remoteResults(std::move(remoteResults)) {
+      _remoteResults(std::move(remoteResults)),
+      _resultAuthenticator(std::move(resultAuthenticator)) {
     if (!_database)
         throw Platform::ArgumentNullException("database");
     if (!_seasons)
@@ -40,6 +41,8 @@ PullTournamentPlayerResultsUseCase::PullTournamentPlayerResultsUseCase(
         throw Platform::ArgumentNullException("localResults");
     if (!_remoteResults)
         throw Platform::ArgumentNullException("remoteResults");
+    if (!_resultAuthenticator)
+        throw Platform::ArgumentNullException("resultAuthenticator");
 }
 
 // A processed or confirmed result belongs to a season that has ended.
@@ -48,6 +51,7 @@ Platform::Async::Task<bool> PullTournamentPlayerResultsUseCase::Execute(
     auto database = _database;
     auto seasons = _seasons;
     auto localResults = _localResults;
+    auto authenticator = _resultAuthenticator;
     bool encrypt = args.EncryptWithToken;
     Data::Tournaments::Remote::GetRemoteTournamentPlayerResultsArgs query{args.UserId, args.SeasonId,
                                                                           args.States};
@@ -59,9 +63,7 @@ Platform::Async::Task<bool> PullTournamentPlayerResultsUseCase::Execute(
         if (record.IsDirty())
             continue;
         const auto& result = record.TournamentPlayerResult();
-        rows.emplace_back(
-            result, encrypt ? LocalTournamentPlayerResultAuthenticator::CreateToken(result) : std::string(),
-            false);
+        rows.emplace_back(result, encrypt ? authenticator->CreateToken(result) : std::string(), false);
         bool ended = result.State() == TournamentPlayerResultState::Processed ||
                      result.State() == TournamentPlayerResultState::Confirmed;
         stubs.CreateTournamentSeasonsStub(result.TournamentSeasonId(), result.TournamentId(),

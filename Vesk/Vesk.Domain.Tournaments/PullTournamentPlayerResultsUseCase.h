@@ -3,6 +3,7 @@
 
 #include "Vesk/Vesk.Core.Database/IDatabase.h"
 #include "Vesk/Vesk.Data.Tournaments/ITournamentsSeasonsRepository.h"
+#include "Vesk/Vesk.Data.Tournaments/Local/ILocalTournamentPlayerResultAuthenticator.h"
 #include "Vesk/Vesk.Data.Tournaments/Local/ILocalTournamentsPlayersResultsRepository.h"
 #include "Vesk/Vesk.Data.Tournaments/Remote/IRemoteTournamentsPlayersResultsRepository.h"
 #include "Vesk/Vesk.Domain.Tournaments/IPullTournamentPlayerResultsUseCase.h"
@@ -17,7 +18,9 @@ public:
         std::shared_ptr<Core::Database::IDatabase> database,
         std::shared_ptr<Data::Tournaments::ITournamentsSeasonsRepository> seasons,
         std::shared_ptr<Data::Tournaments::Local::ILocalTournamentsPlayersResultsRepository> localResults,
-        std::shared_ptr<Data::Tournaments::Remote::IRemoteTournamentsPlayersResultsRepository> remoteResults);
+        std::shared_ptr<Data::Tournaments::Remote::IRemoteTournamentsPlayersResultsRepository> remoteResults,
+        std::shared_ptr<const Data::Tournaments::Local::ILocalTournamentPlayerResultAuthenticator>
+            resultAuthenticator);
 
     Platform::Async::Task<bool> Execute(const PullTournamentPlayerResultsUseCaseArgs& args) override;
 
@@ -26,6 +29,8 @@ private:
     std::shared_ptr<Data::Tournaments::ITournamentsSeasonsRepository> _seasons;
     std::shared_ptr<Data::Tournaments::Local::ILocalTournamentsPlayersResultsRepository> _localResults;
     std::shared_ptr<Data::Tournaments::Remote::IRemoteTournamentsPlayersResultsRepository> _remoteResults;
+    std::shared_ptr<const Data::Tournaments::Local::ILocalTournamentPlayerResultAuthenticator>
+        _resultAuthenticator;
 };
 
 }  // namespace Korvashane::Vesk::Domain::Tournaments

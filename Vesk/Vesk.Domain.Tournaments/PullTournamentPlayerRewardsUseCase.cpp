@@ -5,7 +5,6 @@
 
 #include "Platform/Core/Exceptions.h"
 #include "Vesk/Vesk.Core/Logging/VLog.h"
-#include "Vesk/Vesk.Data.Tournaments/Local/LocalTournamentPlayerRewardAuthenticator.h"
 #include "Vesk/Vesk.Domain.Tournaments/SeasonStubs.h"
 #include "Vesk/Vesk.Domain.Tournaments/TournamentsTransaction.h"
 
@@ -16,7 +15,6 @@ using Core::Entities::RewardType;
 using Core::Entities::TournamentPlayerRewardKey;
 using Core::Entities::TournamentSeasonState;
 using Data::Tournaments::Local::LocalPlainTournamentPlayerReward;
-using Data::Tournaments::Local::LocalTournamentPlayerRewardAuthenticator;
 
 namespace {
 // What the store replaces as one: the rows of one user, season, game and statistic.
@@ -50,11 +48,14 @@ PullTournamentPlayerRewardsUseCase::PullTournamentPlayerRewardsUseCase(
     std::shared_ptr<Core::Database::IDatabase> database,
     std::shared_ptr<Data::Tournaments::ITournamentsSeasonsRepository> seasons,
     std::shared_ptr<Data::Tournaments::Local::ILocalTournamentsPlayersRewardsRepository> localRewards,
-    std::shared_ptr<Data::Tournaments::Remote::IRemoteTournamentsPlayersRewardsRepository> remoteRewards)
+    std::shared_ptr<Data::Tournaments::Remote::IRemoteTournamentsPlayersRewardsRepository> remoteRewards,
+    std::shared_ptr<const Data::Tournaments::Local::ILocalTournamentPlayerRewardAuthenticator>
+        rewardAuthenticator)
     : _database(std::move(database)),
       _seasons(std::move(seasons)),
       _localRewards(std::move(localRewards)),
-      _remoteRewards(std::move(remoteRewards)) {
+      _remoteRewards(std::move(remoteRewards)),
+      _rewardAuthenticator(std::move(rewardAuthenticator)) {
     if (!_database)
         throw Platform::ArgumentNullException("database");
     if (!_seasons)
@@ -63,6 +64,8 @@ PullTournamentPlayerRewardsUseCase::PullTournamentPlayerRewardsUseCase(
         throw Platform::ArgumentNullException("localRewards");
     if (!_remoteRewards)
         throw Platform::ArgumentNullException("remoteRewards");
+    if (!_rewardAuthenticator)
+        throw Platform::ArgumentNullException("rewardAuthenticator");
 }
 
 Platform::Async::Task<bool> PullTournamentPlayerRewardsUseCase::Execute(
@@ -70,6 +73,7 @@ Platform::Async::Task<bool> PullTournamentPlayerRewardsUseCase::Execute(
     auto database = _database;
     auto seasons = _seasons;
     auto localRewards = _localRewards;
+    auto authenticator = _rewardAuthenticator;
     auto userId = args.UserId;
     bool encrypt = args.EncryptWithToken;
     auto reading = _remoteRewards->GetRemoteTournamentPlayerRewards(userId);
@@ -97,7 +101,7 @@ Platform::Async::Task<bool> PullTournamentPlayerRewardsUseCase::Execute(
             PlainTournamentPlayerReward row(group.UserId(), group.TournamentId(), group.TournamentSeasonId(),
                                             group.GameId(), group.GamePropertyId(), group.Place(), reward,
                                             group.ReceivedAt());
-            auto token = encrypt ? LocalTournamentPlayerRewardAuthenticator::CreateToken(row) : std::string();
+            auto token = encrypt ? authenticator->CreateToken(row) : std::string();
             rows.emplace_back(std::move(row), std::move(token), false);
         }
         stubs.CreateTournamentSeasonsStub(group.TournamentSeasonId(), group.TournamentId(), TournamentSeasonState::Completed);

@@ -3,6 +3,7 @@
 
 #include "Vesk/Vesk.Core.Database/IDatabase.h"
 #include "Vesk/Vesk.Data.Tournaments/ITournamentsSeasonsRepository.h"
+#include "Vesk/Vesk.Data.Tournaments/Local/ILocalTournamentPlayerRewardAuthenticator.h"
 #include "Vesk/Vesk.Data.Tournaments/Local/ILocalTournamentsPlayersRewardsRepository.h"
 #include "Vesk/Vesk.Data.Tournaments/Remote/IRemoteTournamentsPlayersRewardsRepository.h"
 #include "Vesk/Vesk.Domain.Tournaments/IPullTournamentPlayerRewardsUseCase.h"
@@ -19,7 +20,9 @@ public:
         std::shared_ptr<Core::Database::IDatabase> database,
         std::shared_ptr<Data::Tournaments::ITournamentsSeasonsRepository> seasons,
         std::shared_ptr<Data::Tournaments::Local::ILocalTournamentsPlayersRewardsRepository> localRewards,
-        std::shared_ptr<Data::Tournaments::Remote::IRemoteTournamentsPlayersRewardsRepository> remoteRewards);
+        std::shared_ptr<Data::Tournaments::Remote::IRemoteTournamentsPlayersRewardsRepository> remoteRewards,
+        std::shared_ptr<const Data::Tournaments::Local::ILocalTournamentPlayerRewardAuthenticator>
+            rewardAuthenticator);
 
     Platform::Async::Task<bool> Execute(const PullTournamentPlayerRewardsUseCaseArgs& args) override;
 
@@ -28,6 +31,8 @@ private:
     std::shared_ptr<Data::Tournaments::ITournamentsSeasonsRepository> _seasons;
     std::shared_ptr<Data::Tournaments::Local::ILocalTournamentsPlayersRewardsRepository> _localRewards;
     std::shared_ptr<Data::Tournaments::Remote::IRemoteTournamentsPlayersRewardsRepository> _remoteRewards;
+    std::shared_ptr<const Data::Tournaments::Local::ILocalTournamentPlayerRewardAuthenticator>
+        _rewardAuthenticator;
 };
 
 }  // namespace Korvashane::Vesk::Domain::Tournaments

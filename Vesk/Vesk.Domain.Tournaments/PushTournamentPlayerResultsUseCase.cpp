@@ -2,23 +2,27 @@
 
 #include "Platform/Core/Exceptions.h"
 #include "Vesk/Vesk.Core/Logging/VLog.h"
-#include "Vesk/Vesk.Data.Tournaments/Local/LocalTournamentPlayerResultAuthenticator.h"
 #include "Vesk/Vesk.Domain.Tournaments/TournamentPush.h"
 
 namespace Korvashane::Vesk::Domain::Tournaments {
 
 using Core::Entities::TournamentPlayerResult;
 using Core::Entities::TournamentPlayerResultState;
-using Data::Tournaments::Local::LocalTournamentPlayerResultAuthenticator;
 
 PushTournamentPlayerResultsUseCase::PushTournamentPlayerResultsUseCase(
     std::shared_ptr<Data::Tournaments::Local::ILocalTournamentsPlayersResultsRepository> localResults,
-    std::shared_ptr<Data::Tournaments::Remote::IRemoteTournamentsPlayersResultsRepository> remoteResults)
-    : _localResults(std::move(localResults)), _remoteResults(std::move(remoteResults)) {
+    std::shared_ptr<Data::Tournaments::Remote::IRemoteTournamentsPlayersResultsRepository> remoteResults,
+    std::shared_ptr<const Data::Tournaments::Local::ILocalTournamentPlayerResultAuthenticator>
+        resultAuthenticator)
+    : _localResults(std::move(localResults)),
+      _remoteResults(std::move(remoteResults)),
+      _resultAuthenticator(std::move(resultAuthenticator)) {
     if (!_localResults)
         throw Platform::ArgumentNullException("localResults");
     if (!_remoteResults)
         throw Platform::ArgumentNullException("remoteResults");
+    if (!_resultAuthenticator)
+        throw Platform::ArgumentNullException("resultAuthenticator");
 }
 
 namespace {
@@ -36,13 +40,14 @@ Platform::Async::Task<bool> PushTournamentPlayerResultsUseCase::Execute(
     const PushTournamentPlayerResultsUseCaseArgs& args) {
     auto local = _localResults;
     auto remote = _remoteResults;
+    auto authenticator = _resultAuthenticator;
     auto userId = args.UserId;
     bool invalidateCreatedAt = args.InvalidateCreatedAt;
     auto sent = std::make_shared<std::vector<TournamentPlayerResult>>();
     return RunTournamentPush<TournamentPlayerResult>({
         [=] {
             for (const auto& row : local->GetLocalTournamentPlayerResults(userId, true)) {
-                if (LocalTournamentPlayerResultAuthenticator::IsAuthentic(row) && IsWritable(row.Result()))
+                if (authenticator->IsAuthentic(row) && IsWritable(row.Result()))
                     sent->push_back(row.Result());
             }
             return *sent;

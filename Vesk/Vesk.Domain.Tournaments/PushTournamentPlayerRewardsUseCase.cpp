@@ -2,7 +2,6 @@
 
 #include "Platform/Core/Exceptions.h"
 #include "Vesk/Vesk.Core/Logging/VLog.h"
-#include "Vesk/Vesk.Data.Tournaments/Local/LocalTournamentPlayerRewardAuthenticator.h"
 #include "Vesk/Vesk.Domain.Tournaments/TournamentPush.h"
 
 namespace Korvashane::Vesk::Domain::Tournaments {
@@ -11,26 +10,32 @@ using Core::Entities::PlainReward;
 using Core::Entities::PlainTournamentPlayerRewards;
 using Core::Entities::RewardType;
 using Data::Tournaments::Local::LocalTournamentPlayerReward;
-using Data::Tournaments::Local::LocalTournamentPlayerRewardAuthenticator;
 
 PushTournamentPlayerRewardsUseCase::PushTournamentPlayerRewardsUseCase(
     std::shared_ptr<Data::Tournaments::Local::ILocalTournamentsPlayersRewardsRepository> localRewards,
-    std::shared_ptr<Data::Tournaments::Remote::IRemoteTournamentsPlayersRewardsRepository> remoteRewards)
-    : _localRewards(std::move(localRewards)), _remoteRewards(std::move(remoteRewards)) {
+    std::shared_ptr<Data::Tournaments::Remote::IRemoteTournamentsPlayersRewardsRepository> remoteRewards,
+    std::shared_ptr<const Data::Tournaments::Local::ILocalTournamentPlayerRewardAuthenticator>
+        rewardAuthenticator)
+    : _localRewards(std::move(localRewards)),
+      _remoteRewards(std::move(remoteRewards)),
+      _rewardAuthenticator(std::move(rewardAuthenticator)) {
     if (!_localRewards)
         throw Platform::ArgumentNullException("localRewards");
     if (!_remoteRewards)
         throw Platform::ArgumentNullException("remoteRewards");
+    if (!_rewardAuthenticator)
+        throw Platform::ArgumentNullException("rewardAuthenticator");
 }
 
 namespace {
 // The token check cannot read a reward of unknown type, and the cloud has no text for it.
-bool IsSendable(const LocalTournamentPlayerReward& row) {
+bool IsSendable(const LocalTournamentPlayerReward& row,
+                const Data::Tournaments::Local::ILocalTournamentPlayerRewardAuthenticator& authenticator) {
     if (row.TournamentPlayerReward().Reward().RewardType() == RewardType::Unknown) {
         Core::VLog::LogWarning(row.ToString() + " is not supported!");
         return false;
     }
-    if (!LocalTournamentPlayerRewardAuthenticator::IsAuthentic(row)) {
+    if (!authenticator.IsAuthentic(row)) {
         Core::VLog::LogWarning(row.ToString() + " is not authentic!");
         return false;
     }
@@ -38,7 +43,9 @@ bool IsSendable(const LocalTournamentPlayerReward& row) {
 }
 
 // The rows grouped in the order their groups first appear, each group's rows in list order.
-std::vector<PlainTournamentPlayerRewards> Groups(std::vector<LocalTournamentPlayerReward> rows) {
+std::vector<PlainTournamentPlayerRewards> Groups(
+    std::vector<LocalTournamentPlayerReward> rows,
+    const Data::Tournaments::Local::ILocalTournamentPlayerRewardAuthenticator& authenticator) {
     std::vector<PlainTournamentPlayerRewards> groups;
     while (!rows.empty()) {
         auto key = rows.front().GetGroupId();
@@ -48,7 +55,7 @@ std::vector<PlainTournamentPlayerRewards> Groups(std::vector<LocalTournamentPlay
         for (auto& row : rows) {
             if (!(row.GetGroupId() == key))
                 rest.push_back(std::move(row));
-            else if (IsSendable(row))
+            else if (IsSendable(row, authenticator))
                 rewards.emplace_back(row.TournamentPlayerReward().Reward());
         }
         rows = std::move(rest);
@@ -66,12 +73,13 @@ Platform::Async::Task<bool> PushTournamentPlayerRewardsUseCase::Execute(
     const PushTournamentPlayerRewardsUseCaseArgs& args) {
     auto local = _localRewards;
     auto remote = _remoteRewards;
+    auto authenticator = _rewardAuthenticator;
     auto userId = args.UserId;
     bool invalidateReceivedAt = args.InvalidateReceivedAt;
     auto sent = std::make_shared<std::vector<PlainTournamentPlayerRewards>>();
     return RunTournamentPush<PlainTournamentPlayerRewards>({
         [=] {
-            *sent = Groups(local->GetAllSeasonsLocalTournamentPlayerRewards(userId, true));
+            *sent = Groups(local->GetAllSeasonsLocalTournamentPlayerRewards(userId, true), *authenticator);
             return *sent;
         },
         false,

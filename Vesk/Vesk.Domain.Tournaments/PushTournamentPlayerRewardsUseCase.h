@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 
+#include "Vesk/Vesk.Data.Tournaments/Local/ILocalTournamentPlayerRewardAuthenticator.h"
 #include "Vesk/Vesk.Data.Tournaments/Local/ILocalTournamentsPlayersRewardsRepository.h"
 #include "Vesk/Vesk.Data.Tournaments/Remote/IRemoteTournamentsPlayersRewardsRepository.h"
 #include "Vesk/Vesk.Domain.Tournaments/IPushTournamentPlayerRewardsUseCase.h"
@@ -14,13 +15,17 @@ class PushTournamentPlayerRewardsUseCase final : public IPushTournamentPlayerRew
 public:
     PushTournamentPlayerRewardsUseCase(
         std::shared_ptr<Data::Tournaments::Local::ILocalTournamentsPlayersRewardsRepository> localRewards,
-        std::shared_ptr<Data::Tournaments::Remote::IRemoteTournamentsPlayersRewardsRepository> remoteRewards);
+        std::shared_ptr<Data::Tournaments::Remote::IRemoteTournamentsPlayersRewardsRepository> remoteRewards,
+        std::shared_ptr<const Data::Tournaments::Local::ILocalTournamentPlayerRewardAuthenticator>
+            rewardAuthenticator);
 
     Platform::Async::Task<bool> Execute(const PushTournamentPlayerRewardsUseCaseArgs& args) override;
 
 private:
     std::shared_ptr<Data::Tournaments::Local::ILocalTournamentsPlayersRewardsRepository> _localRewards;
     std::shared_ptr<Data::Tournaments::Remote::IRemoteTournamentsPlayersRewardsRepository> _remoteRewards;
+    std::shared_ptr<const Data::Tournaments::Local::ILocalTournamentPlayerRewardAuthenticator>
+        _rewardAuthenticator;
 };
 
 }  // namespace Korvashane::Vesk::Domain::Tournaments

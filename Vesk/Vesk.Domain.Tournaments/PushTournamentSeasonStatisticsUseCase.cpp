@@ -1,24 +1,28 @@
 #include "Vesk/Vesk.Domain.Tournaments/PushTournamentSeasonStatisticsUseCase.h"
 
 #include "Platform/Core/Exceptions.h"
-#include "Vesk/Vesk.Data.Tournaments/Local/LocalTournamentPlayerGameStatisticsItemAuthenticator.h"
 #include "Vesk/Vesk.Domain.Tournaments/TournamentPush.h"
 
 namespace Korvashane::Vesk::Domain::Tournaments {
 
 using Core::Entities::UserGameStatisticsItem;
-using Data::Tournaments::Local::LocalTournamentPlayerGameStatisticsItemAuthenticator;
 
 PushTournamentSeasonStatisticsUseCase::PushTournamentSeasonStatisticsUseCase(
     std::shared_ptr<Data::Tournaments::Local::ILocalTournamentsPlayersGamesStatisticsRepository>
         localStatistics,
     std::shared_ptr<Data::Tournaments::Remote::IRemoteTournamentsPlayersGamesStatisticsRepository>
-        remoteStatistics)
-    : _localStatistics(std::move(localStatistics)), _remoteStatistics(std::move(remoteStatistics)) {
+        remoteStatistics,
+    std::shared_ptr<const Data::Tournaments::Local::ILocalTournamentPlayerGameStatisticsItemAuthenticator>
+        statisticsAuthenticator)
+    : _localStatistics(std::move(localStatistics)),
+      _remoteStatistics(std::move(remoteStatistics)),
+      _statisticsAuthenticator(std::move(statisticsAuthenticator)) {
     if (!_localStatistics)
         throw Platform::ArgumentNullException("localStatistics");
     if (!_remoteStatistics)
         throw Platform::ArgumentNullException("remoteStatistics");
+    if (!_statisticsAuthenticator)
+        throw Platform::ArgumentNullException("statisticsAuthenticator");
 }
 
 // A failed write marks every statistic of the season dirty again: the flags are kept per
@@ -27,12 +31,13 @@ Platform::Async::Task<bool> PushTournamentSeasonStatisticsUseCase::Execute(
     const PushTournamentSeasonStatisticsUseCaseArgs& args) {
     auto local = _localStatistics;
     auto remote = _remoteStatistics;
+    auto authenticator = _statisticsAuthenticator;
     auto ids = args;
     return RunTournamentPush<UserGameStatisticsItem>({
         [=] {
             std::vector<UserGameStatisticsItem> items;
             for (const auto& row : local->Get(ids.UserId, ids.TournamentId, ids.TournamentSeasonId)) {
-                if (row.IsDirty() && LocalTournamentPlayerGameStatisticsItemAuthenticator::IsAuthentic(row))
+                if (row.IsDirty() && authenticator->IsAuthentic(row))
                     items.push_back(row.TournamentPlayerGameStatisticsItem().StatisticsItem());
             }
             return items;

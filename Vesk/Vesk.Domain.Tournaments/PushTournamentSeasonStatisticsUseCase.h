@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 
+#include "Vesk/Vesk.Data.Tournaments/Local/ILocalTournamentPlayerGameStatisticsItemAuthenticator.h"
 #include "Vesk/Vesk.Data.Tournaments/Local/ILocalTournamentsPlayersGamesStatisticsRepository.h"
 #include "Vesk/Vesk.Data.Tournaments/Remote/IRemoteTournamentsPlayersGamesStatisticsRepository.h"
 #include "Vesk/Vesk.Domain.Tournaments/IPushTournamentSeasonStatisticsUseCase.h"
@@ -14,7 +15,9 @@ public:
         std::shared_ptr<Data::Tournaments::Local::ILocalTournamentsPlayersGamesStatisticsRepository>
             localStatistics,
         std::shared_ptr<Data::Tournaments::Remote::IRemoteTournamentsPlayersGamesStatisticsRepository>
-            remoteStatistics);
+            remoteStatistics,
+        std::shared_ptr<const Data::Tournaments::Local::ILocalTournamentPlayerGameStatisticsItemAuthenticator>
+            statisticsAuthenticator);
 
     Platform::Async::Task<bool> Execute(const PushTournamentSeasonStatisticsUseCaseArgs& args) override;
 
@@ -23,6 +26,8 @@ private:
         _localStatistics;
     std::shared_ptr<Data::Tournaments::Remote::IRemoteTournamentsPlayersGamesStatisticsRepository>
         _remoteStatistics;
+    std::shared_ptr<const Data::Tournaments::Local::ILocalTournamentPlayerGameStatisticsItemAuthenticator>
+        _statisticsAuthenticator;
 };
 
 }  // namespace Korvashane::Vesk::Domain::Tournaments

@@ -21,22 +21,30 @@ struct RegisterPlayerInTournamentUseCase::Collaborators {
 };
 
 RegisterPlayerInTournamentUseCase::RegisterPlayerInTournamentUseCase(
-    std::shared_ptr<Core::Database::IDatabase> database, std::shared_ptr<Data::Games::Local::IGamesRepository> games,
+    std::shared_ptr<Core::Database::IDatabase> database,
+    std::shared_ptr<Data::Games::Local::IGamesRepository> games,
     std::shared_ptr<Data::Games::Local::IGamesPropertiesRepository> gamesProperties,
     std::shared_ptr<Data::Tournaments::ITournamentsSeasonsRepository> seasons,
     std::shared_ptr<IPullTournamentPlayerProfileUseCase> pullProfile,
     std::shared_ptr<ICreateRemoteTournamentPlayerProfileUseCase> createRemoteProfile,
     std::shared_ptr<Data::Tournaments::Local::ILocalTournamentsPlayersRepository> players,
     std::shared_ptr<Data::Tournaments::Local::ILocalTournamentsPlayersProfilesRepository> profiles,
-    std::shared_ptr<IPullTournamentPlayerResultsUseCase> pullResults, std::shared_ptr<IPullTournamentSeasonUseCase> pullSeason,
+    std::shared_ptr<IPullTournamentPlayerResultsUseCase> pullResults,
+    std::shared_ptr<IPullTournamentSeasonUseCase> pullSeason,
     std::shared_ptr<Data::Tournaments::Local::ILocalTournamentsPlayersResultsRepository> results,
-    std::shared_ptr<Data::Tournaments::Local::ILocalTournamentsPlayersGamesStatisticsRepository> statistics) {
-    if (!database || !games || !gamesProperties || !seasons || !pullProfile || !createRemoteProfile || !players ||
-        !profiles || !pullResults || !pullSeason || !results || !statistics)
+    std::shared_ptr<Data::Tournaments::Local::ILocalTournamentsPlayersGamesStatisticsRepository> statistics,
+    std::shared_ptr<const Data::Tournaments::Local::ILocalTournamentPlayerGameStatisticsItemAuthenticator>
+        statisticsAuthenticator,
+    std::shared_ptr<const Data::Tournaments::Local::ILocalTournamentPlayerResultAuthenticator>
+        resultAuthenticator) {
+    if (!database || !games || !gamesProperties || !seasons || !pullProfile || !createRemoteProfile ||
+        !players || !profiles || !pullResults || !pullSeason || !results || !statistics ||
+        !statisticsAuthenticator || !resultAuthenticator)
         throw Platform::ArgumentNullException("RegisterPlayerInTournamentUseCase");
     _with = std::make_shared<const Collaborators>(Collaborators{
         TournamentPlayerLocalCreation{std::move(database), std::move(games), std::move(gamesProperties),
-                                      std::move(players), std::move(statistics), std::move(results)},
+                                      std::move(players), std::move(statistics), std::move(results),
+                                      std::move(statisticsAuthenticator), std::move(resultAuthenticator)},
         std::move(seasons), std::move(pullProfile), std::move(createRemoteProfile), std::move(profiles),
         std::move(pullResults), std::move(pullSeason)});
 }

@@ -32,7 +32,12 @@ public:
         std::shared_ptr<IPullTournamentPlayerResultsUseCase> pullResults,
         std::shared_ptr<IPullTournamentSeasonUseCase> pullSeason,
         std::shared_ptr<Data::Tournaments::Local::ILocalTournamentsPlayersResultsRepository> results,
-        std::shared_ptr<Data::Tournaments::Local::ILocalTournamentsPlayersGamesStatisticsRepository> statistics);
+        std::shared_ptr<Data::Tournaments::Local::ILocalTournamentsPlayersGamesStatisticsRepository>
+            statistics,
+        std::shared_ptr<const Data::Tournaments::Local::ILocalTournamentPlayerGameStatisticsItemAuthenticator>
+            statisticsAuthenticator,
+        std::shared_ptr<const Data::Tournaments::Local::ILocalTournamentPlayerResultAuthenticator>
+            resultAuthenticator);
 
     Platform::Async::Task<Data::Tournaments::Local::LocalTournamentPlayerProfile> Execute(
         const RegisterPlayerInTournamentUseCaseArgs& args) override;

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "Platform/Core/Exceptions.h"
-#include "Vesk/Vesk.Data.Tournaments/Local/LocalTournamentPlayerGameStatisticsItemAuthenticator.h"
 #include "Vesk/Vesk.Domain.Tournaments/TournamentsTransaction.h"
 
 namespace Korvashane::Vesk::Domain::Tournaments {
@@ -14,12 +13,15 @@ SaveRemoteTournamentPlayerProfileUseCase::SaveRemoteTournamentPlayerProfileUseCa
     std::shared_ptr<Core::Database::IDatabase> database,
     std::shared_ptr<Data::Users::Local::ILocalUsersRepository> localUsers,
     std::shared_ptr<Data::Tournaments::Local::ILocalTournamentsPlayersRepository> players,
-    std::shared_ptr<Data::Tournaments::Local::ILocalTournamentsPlayersGamesStatisticsRepository> statistics)
+    std::shared_ptr<Data::Tournaments::Local::ILocalTournamentsPlayersGamesStatisticsRepository> statistics,
+    std::shared_ptr<const Data::Tournaments::Local::ILocalTournamentPlayerGameStatisticsItemAuthenticator>
+        statisticsAuthenticator)
     : _database(std::move(database)),
       _localUsers(std::move(localUsers)),
       _players(std::move(players)),
-      _statistics(std::move(statistics)) {
-    if (!_database || !_localUsers || !_players || !_statistics)
+      _statistics(std::move(statistics)),
+      _statisticsAuthenticator(std::move(statisticsAuthenticator)) {
+    if (!_database || !_localUsers || !_players || !_statistics || !_statisticsAuthenticator)
         throw Platform::ArgumentNullException("SaveRemoteTournamentPlayerProfileUseCase");
 }
 
@@ -38,9 +40,7 @@ std::int32_t SaveRemoteTournamentPlayerProfileUseCase::Execute(const SaveRemoteT
                                        [&](const auto& local) { return local.IsDirty() && local == row; });
             if (pending)
                 continue;
-            auto token = args.EncryptWithToken
-                             ? Data::Tournaments::Local::LocalTournamentPlayerGameStatisticsItemAuthenticator::CreateToken(item)
-                             : std::string();
+            auto token = args.EncryptWithToken ? _statisticsAuthenticator->CreateToken(item) : std::string();
             items.emplace_back(std::move(item), std::move(token), false);
         }
         Core::Entities::User user(player.Player().UserId(), player.Player().Name(), player.Player().Avatar(),

@@ -2,6 +2,7 @@
 #include <memory>
 
 #include "Vesk/Vesk.Core.Database/IDatabase.h"
+#include "Vesk/Vesk.Data.Tournaments/Local/ILocalTournamentPlayerGameStatisticsItemAuthenticator.h"
 #include "Vesk/Vesk.Data.Tournaments/Local/ILocalTournamentsPlayersGamesStatisticsRepository.h"
 #include "Vesk/Vesk.Data.Tournaments/Local/ILocalTournamentsPlayersRepository.h"
 #include "Vesk/Vesk.Data.Users/Local/ILocalUsersRepository.h"
@@ -15,7 +16,10 @@ public:
         std::shared_ptr<Core::Database::IDatabase> database,
         std::shared_ptr<Data::Users::Local::ILocalUsersRepository> localUsers,
         std::shared_ptr<Data::Tournaments::Local::ILocalTournamentsPlayersRepository> players,
-        std::shared_ptr<Data::Tournaments::Local::ILocalTournamentsPlayersGamesStatisticsRepository> statistics);
+        std::shared_ptr<Data::Tournaments::Local::ILocalTournamentsPlayersGamesStatisticsRepository>
+            statistics,
+        std::shared_ptr<const Data::Tournaments::Local::ILocalTournamentPlayerGameStatisticsItemAuthenticator>
+            statisticsAuthenticator);
 
     // An existing user row keeps every field; the player row takes the pulled join time and
     // is clean; a statistics row holding changes not yet pushed (dirty) is left as it is.
@@ -27,6 +31,8 @@ private:
     std::shared_ptr<Data::Users::Local::ILocalUsersRepository> _localUsers;
     std::shared_ptr<Data::Tournaments::Local::ILocalTournamentsPlayersRepository> _players;
     std::shared_ptr<Data::Tournaments::Local::ILocalTournamentsPlayersGamesStatisticsRepository> _statistics;
+    std::shared_ptr<const Data::Tournaments::Local::ILocalTournamentPlayerGameStatisticsItemAuthenticator>
+        _statisticsAuthenticator;
 };
 
 }  // namespace Korvashane::Vesk::Domain::Tournaments

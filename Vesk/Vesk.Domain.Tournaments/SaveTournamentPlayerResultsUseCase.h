@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 
+#include "Vesk/Vesk.Data.Tournaments/Local/ILocalTournamentPlayerResultAuthenticator.h"
 #include "Vesk/Vesk.Data.Tournaments/Local/ILocalTournamentsPlayersResultsRepository.h"
 #include "Vesk/Vesk.Domain.Tournaments/ISaveTournamentPlayerResultsUseCase.h"
 
@@ -8,14 +9,18 @@ namespace Korvashane::Vesk::Domain::Tournaments {
 
 class SaveTournamentPlayerResultsUseCase final : public ISaveTournamentPlayerResultsUseCase {
 public:
-    explicit SaveTournamentPlayerResultsUseCase(
-        std::shared_ptr<Data::Tournaments::Local::ILocalTournamentsPlayersResultsRepository> localResults);
+    SaveTournamentPlayerResultsUseCase(
+        std::shared_ptr<Data::Tournaments::Local::ILocalTournamentsPlayersResultsRepository> localResults,
+        std::shared_ptr<const Data::Tournaments::Local::ILocalTournamentPlayerResultAuthenticator>
+            resultAuthenticator);
 
     // One upsert of every result as a dirty row; a storage failure leaves the call.
     std::int32_t Execute(const SaveTournamentPlayerResultsUseCaseArgs& args) override;
 
 private:
     std::shared_ptr<Data::Tournaments::Local::ILocalTournamentsPlayersResultsRepository> _localResults;
+    std::shared_ptr<const Data::Tournaments::Local::ILocalTournamentPlayerResultAuthenticator>
+        _resultAuthenticator;
 };
 
 }  // namespace Korvashane::Vesk::Domain::Tournaments

@@ -1,8 +1,6 @@
 #include "Vesk/Vesk.Domain.Tournaments/TournamentPlayerLocalCreation.h"
 
 #include "Vesk/Vesk.Core/Utils/UnixTime.h"
-#include "Vesk/Vesk.Data.Tournaments/Local/LocalTournamentPlayerGameStatisticsItemAuthenticator.h"
-#include "Vesk/Vesk.Data.Tournaments/Local/LocalTournamentPlayerResultAuthenticator.h"
 #include "Vesk/Vesk.Domain.Tournaments/TournamentsTransaction.h"
 
 namespace Korvashane::Vesk::Domain::Tournaments {
@@ -36,7 +34,7 @@ std::vector<LocalTournamentPlayerGameStatisticsItem> TournamentPlayerLocalCreati
                 Core::Entities::UserGameStatisticsItem(
                     userId, gameId, Core::Properties::GamePropertyValue(property.Id(), initialValue(property))),
                 tournamentId, seasonId);
-            auto token = LocalTournamentPlayerGameStatisticsItemAuthenticator::CreateToken(item);
+            auto token = StatisticsAuthenticator->CreateToken(item);
             statistics.emplace_back(std::move(item), std::move(token), true);
         }
     }
@@ -45,12 +43,12 @@ std::vector<LocalTournamentPlayerGameStatisticsItem> TournamentPlayerLocalCreati
 
 std::vector<LocalTournamentPlayerResult> TournamentPlayerLocalCreation::CreateTournamentPlayerResults(
     const std::string& userId, const std::string& tournamentId, const std::string& seasonId,
-    std::optional<std::int64_t> resultCreatedAt) {
+    std::optional<std::int64_t> resultCreatedAt) const {
     auto now = Core::UnixTime::GetUnixTimestamp();
     Core::Entities::TournamentPlayerResult result(userId, tournamentId, seasonId,
                                                   Core::Entities::TournamentPlayerResultState::Pending,
                                                   resultCreatedAt.value_or(now), now);
-    auto token = LocalTournamentPlayerResultAuthenticator::CreateToken(result);
+    auto token = ResultAuthenticator->CreateToken(result);
     return {LocalTournamentPlayerResult(result, std::move(token), true)};
 }
 

@@ -13,6 +13,8 @@
 #include "Vesk/Vesk.Core/Entities/GameProperty.h"
 #include "Vesk/Vesk.Data.Games/Local/IGamesPropertiesRepository.h"
 #include "Vesk/Vesk.Data.Games/Local/IGamesRepository.h"
+#include "Vesk/Vesk.Data.Tournaments/Local/ILocalTournamentPlayerGameStatisticsItemAuthenticator.h"
+#include "Vesk/Vesk.Data.Tournaments/Local/ILocalTournamentPlayerResultAuthenticator.h"
 #include "Vesk/Vesk.Data.Tournaments/Local/ILocalTournamentsPlayersGamesStatisticsRepository.h"
 #include "Vesk/Vesk.Data.Tournaments/Local/ILocalTournamentsPlayersRepository.h"
 #include "Vesk/Vesk.Data.Tournaments/Local/ILocalTournamentsPlayersResultsRepository.h"
@@ -26,6 +28,10 @@ struct TournamentPlayerLocalCreation {
     std::shared_ptr<Data::Tournaments::Local::ILocalTournamentsPlayersRepository> Players;
     std::shared_ptr<Data::Tournaments::Local::ILocalTournamentsPlayersGamesStatisticsRepository> Statistics;
     std::shared_ptr<Data::Tournaments::Local::ILocalTournamentsPlayersResultsRepository> Results;
+    std::shared_ptr<const Data::Tournaments::Local::ILocalTournamentPlayerGameStatisticsItemAuthenticator>
+        StatisticsAuthenticator;
+    std::shared_ptr<const Data::Tournaments::Local::ILocalTournamentPlayerResultAuthenticator>
+        ResultAuthenticator;
 
     using InitialValue = std::function<Core::Properties::PropertyValue(const Core::Entities::GameProperty&)>;
 
@@ -38,9 +44,9 @@ private:
     std::vector<Data::Tournaments::Local::LocalTournamentPlayerGameStatisticsItem> CreateTournamentPlayerGameStatistics(
         const std::string& userId, const std::string& tournamentId, const std::string& seasonId,
         const InitialValue& initialValue) const;
-    static std::vector<Data::Tournaments::Local::LocalTournamentPlayerResult> CreateTournamentPlayerResults(
+    std::vector<Data::Tournaments::Local::LocalTournamentPlayerResult> CreateTournamentPlayerResults(
         const std::string& userId, const std::string& tournamentId, const std::string& seasonId,
-        std::optional<std::int64_t> resultCreatedAt);
+        std::optional<std::int64_t> resultCreatedAt) const;
 };
 
 }  // namespace Korvashane::Vesk::Domain::Tournaments

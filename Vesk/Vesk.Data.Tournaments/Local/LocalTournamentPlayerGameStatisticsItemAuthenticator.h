@@ -3,19 +3,21 @@
 #include <string>
 
 #include "Vesk/Vesk.Core/Entities/TournamentPlayerGameStatisticsItem.h"
+#include "Vesk/Vesk.Data.Tournaments/Local/ILocalTournamentPlayerGameStatisticsItemAuthenticator.h"
 #include "Vesk/Vesk.Data.Tournaments/Local/LocalTournamentPlayerGameStatisticsItem.h"
 #include "Vesk/Vesk.Data.Tournaments/Local/LocalTournamentPlayerGameStatisticsItemTokenSource.h"
 
 namespace Korvashane::Vesk::Data::Tournaments::Local {
 
-class LocalTournamentPlayerGameStatisticsItemAuthenticator {
+class LocalTournamentPlayerGameStatisticsItemAuthenticator final
+    : public ILocalTournamentPlayerGameStatisticsItemAuthenticator {
 public:
-    static std::string CreateToken(const Core::Entities::TournamentPlayerGameStatisticsItem& item);
-    static bool IsAuthentic(const LocalTournamentPlayerGameStatisticsItem& item);
+    std::string CreateToken(const Core::Entities::TournamentPlayerGameStatisticsItem& item) const override;
+    bool IsAuthentic(const LocalTournamentPlayerGameStatisticsItem& item) const override;
 
 private:
-    static LocalTournamentPlayerGameStatisticsItemTokenSource CreateTokenSource(
-        const Core::Entities::TournamentPlayerGameStatisticsItem& item);
+    LocalTournamentPlayerGameStatisticsItemTokenSource CreateTokenSource(
+        const Core::Entities::TournamentPlayerGameStatisticsItem& item) const;
 };
 
 }  // namespace Korvashane::Vesk::Data::Tournaments::Local

@@ -13,11 +13,11 @@ LocalTournamentPlayerResultTokenSource SourceOf(const Core::Entities::Tournament
 }  // namespace
 
 std::string LocalTournamentPlayerResultAuthenticator::CreateToken(
-    const Core::Entities::TournamentPlayerResult& result) {
+    const Core::Entities::TournamentPlayerResult& result) const {
     return Core::Identifier::CreateToken(SourceOf(result));
 }
 
-bool LocalTournamentPlayerResultAuthenticator::IsAuthentic(const LocalTournamentPlayerResult& result) {
+bool LocalTournamentPlayerResultAuthenticator::IsAuthentic(const LocalTournamentPlayerResult& result) const {
     return Core::Identifier::IsTokenValid(result.Token(), SourceOf(result.Result()));
 }
 

@@ -4,14 +4,15 @@
 #include <string>
 
 #include "Vesk/Vesk.Core/Entities/TournamentPlayerResult.h"
+#include "Vesk/Vesk.Data.Tournaments/Local/ILocalTournamentPlayerResultAuthenticator.h"
 #include "Vesk/Vesk.Data.Tournaments/Local/LocalTournamentPlayerResult.h"
 
 namespace Korvashane::Vesk::Data::Tournaments::Local {
 
-class LocalTournamentPlayerResultAuthenticator {
+class LocalTournamentPlayerResultAuthenticator final : public ILocalTournamentPlayerResultAuthenticator {
 public:
-    static std::string CreateToken(const Core::Entities::TournamentPlayerResult& result);
-    static bool IsAuthentic(const LocalTournamentPlayerResult& result);
+    std::string CreateToken(const Core::Entities::TournamentPlayerResult& result) const override;
+    bool IsAuthentic(const LocalTournamentPlayerResult& result) const override;
 };
 
 }  // namespace Korvashane::Vesk::Data::Tournaments::Local

@@ -5,16 +5,16 @@
 namespace Korvashane::Vesk::Data::Tournaments::Local {
 
 std::string LocalTournamentPlayerRewardAuthenticator::CreateToken(
-    const Core::Entities::PlainTournamentPlayerReward& reward) {
+    const Core::Entities::PlainTournamentPlayerReward& reward) const {
     return Core::Identifier::CreateToken(CreateTokenSource(reward));
 }
 
-bool LocalTournamentPlayerRewardAuthenticator::IsAuthentic(const LocalTournamentPlayerReward& reward) {
+bool LocalTournamentPlayerRewardAuthenticator::IsAuthentic(const LocalTournamentPlayerReward& reward) const {
     return Core::Identifier::IsTokenValid(reward.Token(), CreateTokenSource(reward.TournamentPlayerReward()));
 }
 
 LocalTournamentPlayerRewardTokenSource LocalTournamentPlayerRewardAuthenticator::CreateTokenSource(
-    const Core::Entities::PlainTournamentPlayerReward& reward) {
+    const Core::Entities::PlainTournamentPlayerReward& reward) const {
     const auto& plain = reward.Reward();
     return LocalTournamentPlayerRewardTokenSource(
         reward.TournamentId(), reward.TournamentSeasonId(), reward.GameId(), reward.GamePropertyId(),
@@ -22,7 +22,7 @@ LocalTournamentPlayerRewardTokenSource LocalTournamentPlayerRewardAuthenticator:
 }
 
 LocalTournamentPlayerRewardTokenSource LocalTournamentPlayerRewardAuthenticator::CreateTokenSource(
-    const Core::Entities::TournamentPlayerReward& reward) {
+    const Core::Entities::TournamentPlayerReward& reward) const {
     const auto& full = reward.Reward();
     std::optional<std::string> catalogItemId;
     if (full.CatalogItem())

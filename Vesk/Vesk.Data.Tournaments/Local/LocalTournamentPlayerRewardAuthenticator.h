@@ -6,20 +6,21 @@
 
 #include "Vesk/Vesk.Core/Entities/PlainTournamentPlayerReward.h"
 #include "Vesk/Vesk.Core/Entities/TournamentPlayerReward.h"
+#include "Vesk/Vesk.Data.Tournaments/Local/ILocalTournamentPlayerRewardAuthenticator.h"
 #include "Vesk/Vesk.Data.Tournaments/Local/LocalTournamentPlayerReward.h"
 #include "Vesk/Vesk.Data.Tournaments/Local/LocalTournamentPlayerRewardTokenSource.h"
 
 namespace Korvashane::Vesk::Data::Tournaments::Local {
 
-class LocalTournamentPlayerRewardAuthenticator {
+class LocalTournamentPlayerRewardAuthenticator final : public ILocalTournamentPlayerRewardAuthenticator {
 public:
-    static std::string CreateToken(const Core::Entities::PlainTournamentPlayerReward& reward);
-    static bool IsAuthentic(const LocalTournamentPlayerReward& reward);
+    std::string CreateToken(const Core::Entities::PlainTournamentPlayerReward& reward) const override;
+    bool IsAuthentic(const LocalTournamentPlayerReward& reward) const override;
     // Both forms give equal sources for the same reward.
-    static LocalTournamentPlayerRewardTokenSource CreateTokenSource(
-        const Core::Entities::PlainTournamentPlayerReward& reward);
-    static LocalTournamentPlayerRewardTokenSource CreateTokenSource(
-        const Core::Entities::TournamentPlayerReward& reward);
+    LocalTournamentPlayerRewardTokenSource CreateTokenSource(
+        const Core::Entities::PlainTournamentPlayerReward& reward) const;
+    LocalTournamentPlayerRewardTokenSource CreateTokenSource(
+        const Core::Entities::TournamentPlayerReward& reward) const;
 };
 
 }  // namespace Korvashane::Vesk::Data::Tournaments::Local

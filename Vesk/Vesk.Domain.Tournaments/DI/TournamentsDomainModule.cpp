@@ -73,7 +73,8 @@ TournamentsDomainModule::TournamentsDomainModule(
         return std::make_shared<SaveRemoteTournamentPlayerProfileUseCase>(
             database(), From(localUsers->GetLocalUsersRepositoryProvider()),
             From(local->GetLocalTournamentsPlayersRepositoryProvider()),
-            From(local->GetLocalTournamentsPlayersGamesStatisticsRepositoryProvider()));
+            From(local->GetLocalTournamentsPlayersGamesStatisticsRepositoryProvider()),
+            From(local->GetLocalTournamentPlayerGameStatisticsItemAuthenticatorProvider()));
     });
     // The module lives as long as the root, so its own providers may be reached from here.
     auto saveRemoteProfile = _saveRemoteProfile;
@@ -88,13 +89,16 @@ TournamentsDomainModule::TournamentsDomainModule(
             From(local->GetLocalTournamentPlayersProfilesRepositoryProvider()),
             From(local->GetLocalTournamentsPlayersGamesStatisticsRepositoryProvider()),
             From(local->GetLocalTournamentsPlayersResultsRepositoryProvider()),
-            From(remote->GetRemoteTournamentsPlayersProfilesRepositoryProvider()));
+            From(remote->GetRemoteTournamentsPlayersProfilesRepositoryProvider()),
+            From(local->GetLocalTournamentPlayerGameStatisticsItemAuthenticatorProvider()),
+            From(local->GetLocalTournamentPlayerResultAuthenticatorProvider()));
     });
     _pullResults = PerRequest<IPullTournamentPlayerResultsUseCase>([database, local, remote] {
         return std::make_shared<PullTournamentPlayerResultsUseCase>(
             database(), From(local->GetTournamentsSeasonsRepositoryProvider()),
             From(local->GetLocalTournamentsPlayersResultsRepositoryProvider()),
-            From(remote->GetRemoteTournamentsPlayersResultsRepositoryProvider()));
+            From(remote->GetRemoteTournamentsPlayersResultsRepositoryProvider()),
+            From(local->GetLocalTournamentPlayerResultAuthenticatorProvider()));
     });
     auto pullSeason = _pullSeason;
     auto pullProfile = _pullProfile;
@@ -114,34 +118,42 @@ TournamentsDomainModule::TournamentsDomainModule(
     _registerPlayer = PerRequest<IRegisterPlayerInTournamentUseCase>(
         [database, games, local, pullProfile, createRemoteProfile, pullResults, pullSeason] {
             return std::make_shared<RegisterPlayerInTournamentUseCase>(
-                database(), From(games->GetGamesRepositoryProvider()), From(games->GetGamesPropertiesRepositoryProvider()),
-                From(local->GetTournamentsSeasonsRepositoryProvider()), From(pullProfile), From(createRemoteProfile),
-                From(local->GetLocalTournamentsPlayersRepositoryProvider()),
+                database(), From(games->GetGamesRepositoryProvider()),
+                From(games->GetGamesPropertiesRepositoryProvider()),
+                From(local->GetTournamentsSeasonsRepositoryProvider()), From(pullProfile),
+                From(createRemoteProfile), From(local->GetLocalTournamentsPlayersRepositoryProvider()),
                 From(local->GetLocalTournamentPlayersProfilesRepositoryProvider()), From(pullResults),
                 From(pullSeason), From(local->GetLocalTournamentsPlayersResultsRepositoryProvider()),
-                From(local->GetLocalTournamentsPlayersGamesStatisticsRepositoryProvider()));
+                From(local->GetLocalTournamentsPlayersGamesStatisticsRepositoryProvider()),
+                From(local->GetLocalTournamentPlayerGameStatisticsItemAuthenticatorProvider()),
+                From(local->GetLocalTournamentPlayerResultAuthenticatorProvider()));
         });
     _applyStatistics = PerRequest<IApplyTournamentGameStatisticsUseCase>([games, local] {
         return std::make_shared<ApplyTournamentGameStatisticsUseCase>(
             From(games->GetGamesPropertiesRepositoryProvider()),
             From(local->GetLocalTournamentsPlayersRepositoryProvider()),
-            From(local->GetLocalTournamentsPlayersGamesStatisticsRepositoryProvider()));
+            From(local->GetLocalTournamentsPlayersGamesStatisticsRepositoryProvider()),
+            From(local->GetLocalTournamentPlayerGameStatisticsItemAuthenticatorProvider()));
     });
     _pushStatistics = PerRequest<IPushTournamentSeasonStatisticsUseCase>([local, remote] {
         return std::make_shared<PushTournamentSeasonStatisticsUseCase>(
             From(local->GetLocalTournamentsPlayersGamesStatisticsRepositoryProvider()),
-            From(remote->GetRemoteTournamentsPlayersGamesStatisticsRepositoryProvider()));
+            From(remote->GetRemoteTournamentsPlayersGamesStatisticsRepositoryProvider()),
+            From(local->GetLocalTournamentPlayerGameStatisticsItemAuthenticatorProvider()));
     });
     _pushResults = PerRequest<IPushTournamentPlayerResultsUseCase>([local, remote] {
         return std::make_shared<PushTournamentPlayerResultsUseCase>(
             From(local->GetLocalTournamentsPlayersResultsRepositoryProvider()),
-            From(remote->GetRemoteTournamentsPlayersResultsRepositoryProvider()));
+            From(remote->GetRemoteTournamentsPlayersResultsRepositoryProvider()),
+            From(local->GetLocalTournamentPlayerResultAuthenticatorProvider()));
     });
     _saveResults = PerRequest<ISaveTournamentPlayerResultsUseCase>([local] {
         return std::make_shared<SaveTournamentPlayerResultsUseCase>(
-            From(local->GetLocalTournamentsPlayersResultsRepositoryProvider()));
+            From(local->GetLocalTournamentsPlayersResultsRepositoryProvider()),
+            From(local->GetLocalTournamentPlayerResultAuthenticatorProvider()));
     });
-    _addTestPlayers = PerRequest<IAddTestPlayersToTournamentUseCase>([database, users, games, localUsers, local] {
+    _addTestPlayers = PerRequest<IAddTestPlayersToTournamentUseCase>([database, users, games, localUsers,
+                                                                      local] {
         return std::make_shared<AddTestPlayersToTournamentUseCase>(
             database(), From(users->GetUsersAttributesGeneratorGatewayProvider()),
             From(games->GetGamesRepositoryProvider()), From(localUsers->GetLocalUsersRepositoryProvider()),
@@ -149,22 +161,27 @@ TournamentsDomainModule::TournamentsDomainModule(
             From(local->GetLocalTournamentsPlayersRepositoryProvider()),
             From(local->GetLocalTournamentPlayersProfilesRepositoryProvider()),
             From(local->GetLocalTournamentsPlayersResultsRepositoryProvider()),
-            From(local->GetLocalTournamentsPlayersGamesStatisticsRepositoryProvider()));
+            From(local->GetLocalTournamentsPlayersGamesStatisticsRepositoryProvider()),
+            From(local->GetLocalTournamentPlayerGameStatisticsItemAuthenticatorProvider()),
+            From(local->GetLocalTournamentPlayerResultAuthenticatorProvider()));
     });
     _saveRewards = PerRequest<ISaveTournamentPlayerRewardsUseCase>([local] {
         return std::make_shared<SaveTournamentPlayerRewardsUseCase>(
-            From(local->GetLocalTournamentsPlayersRewardsRepositoryProvider()));
+            From(local->GetLocalTournamentsPlayersRewardsRepositoryProvider()),
+            From(local->GetLocalTournamentPlayerRewardAuthenticatorProvider()));
     });
     _pushRewards = PerRequest<IPushTournamentPlayerRewardsUseCase>([local, remote] {
         return std::make_shared<PushTournamentPlayerRewardsUseCase>(
             From(local->GetLocalTournamentsPlayersRewardsRepositoryProvider()),
-            From(remote->GetRemoteTournamentsPlayersRewardsRepositoryProvider()));
+            From(remote->GetRemoteTournamentsPlayersRewardsRepositoryProvider()),
+            From(local->GetLocalTournamentPlayerRewardAuthenticatorProvider()));
     });
     _pullRewards = PerRequest<IPullTournamentPlayerRewardsUseCase>([database, local, remote] {
         return std::make_shared<PullTournamentPlayerRewardsUseCase>(
             database(), From(local->GetTournamentsSeasonsRepositoryProvider()),
             From(local->GetLocalTournamentsPlayersRewardsRepositoryProvider()),
-            From(remote->GetRemoteTournamentsPlayersRewardsRepositoryProvider()));
+            From(remote->GetRemoteTournamentsPlayersRewardsRepositoryProvider()),
+            From(local->GetLocalTournamentPlayerRewardAuthenticatorProvider()));
     });
 }
 

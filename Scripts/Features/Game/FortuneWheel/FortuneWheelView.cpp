@@ -89,7 +89,12 @@ Platform::Routines::Routine FortuneWheelView::Spin(FortuneWheelPrizeRef prize) {
     elapsed = 0;
     while (elapsed < _spinDuration || angle() < MinimumSettleAngle) {
         const float progress = _spinDuration > 0 ? std::clamp(elapsed / _spinDuration, 0.0f, 1.0f) : 1.0f;
-        Turn(_angleSpeedCurve.Evaluate(progress) * 360.0f * dt());
+        float step = _angleSpeedCurve.Evaluate(progress) * 360.0f * dt();
+        // Past the duration the wheel waits for the prize to come opposite the pointer, a band
+        // of 2 x (180 - MinimumSettleAngle) degrees that a long frame must not step across.
+        if (elapsed >= _spinDuration)
+            step = std::min(step, 180.0f - MinimumSettleAngle);
+        Turn(step);
         elapsed += dt();
         co_yield Platform::Routines::WaitForNextFrame{};
     }
@@ -98,7 +103,8 @@ Platform::Routines::Routine FortuneWheelView::Spin(FortuneWheelPrizeRef prize) {
         const float left = angle();
         if (left <= SettledAngle)
             break;
-        Turn(_endAngleSpeedCurve.Evaluate(std::clamp(left / startAngle, 0.0f, 1.0f)) * 360.0f * dt());
+        // Never past the prize: a long frame would step over it and the wheel would circle on.
+        Turn(std::min(_endAngleSpeedCurve.Evaluate(std::clamp(left / startAngle, 0.0f, 1.0f)) * 360.0f * dt(), left));
         elapsed += dt();
         co_yield Platform::Routines::WaitForNextFrame{};
     }

@@ -64,7 +64,7 @@ TEST_F(LeaderboardTest, RowsCarryThePlayerCardAndTheStatisticWithItsToken) {
               PropertyValue(GamePropertyType::Long, std::int64_t{77}));
     EXPECT_TRUE(own->StatisticsItem().IsDirty());
     EXPECT_TRUE(
-        Local::LocalTournamentPlayerGameStatisticsItemAuthenticator::IsAuthentic(own->StatisticsItem()));
+        Local::LocalTournamentPlayerGameStatisticsItemAuthenticator().IsAuthentic(own->StatisticsItem()));
 }
 
 TEST_F(LeaderboardTest, EarlyJoinersAreOutsideTheGroupButFindTheirOwnRow) {

@@ -88,7 +88,7 @@ protected:
         auto item =
             StatisticItem(userId, Config::ScoreProperty, PropertyValue(GamePropertyType::Long, score));
         return Local::LocalTournamentPlayerGameStatisticsItem(
-            item, Local::LocalTournamentPlayerGameStatisticsItemAuthenticator::CreateToken(item), isDirty);
+            item, Local::LocalTournamentPlayerGameStatisticsItemAuthenticator().CreateToken(item), isDirty);
     }
     static Local::LocalTournamentPlayerResult Result(const std::string& userId,
                                                      TournamentPlayerResultState state,
@@ -98,7 +98,7 @@ protected:
         Entities::TournamentPlayerResult result(userId, Config::TournamentId, seasonId, state, createdAt,
                                                 updatedAt);
         return Local::LocalTournamentPlayerResult(
-            result, withToken ? Local::LocalTournamentPlayerResultAuthenticator::CreateToken(result) : "",
+            result, withToken ? Local::LocalTournamentPlayerResultAuthenticator().CreateToken(result) : "",
             isDirty);
     }
     static Entities::PlainTournamentPlayerReward PlainReward(const std::string& userId,
@@ -116,14 +116,14 @@ protected:
             userId, propertyId, 2,
             Entities::PlainReward(RewardType::Currency, std::nullopt, currencyId, amount), seasonId);
         return Local::LocalPlainTournamentPlayerReward(
-            reward, Local::LocalTournamentPlayerRewardAuthenticator::CreateToken(reward), isDirty);
+            reward, Local::LocalTournamentPlayerRewardAuthenticator().CreateToken(reward), isDirty);
     }
     static Local::LocalPlainTournamentPlayerReward Bottle(const std::string& userId, bool isDirty = true) {
         auto reward = PlainReward(
             userId, Config::ScoreProperty, 2,
             Entities::PlainReward(RewardType::CatalogItem, Config::CatalogItemId, std::nullopt, 1));
         return Local::LocalPlainTournamentPlayerReward(
-            reward, Local::LocalTournamentPlayerRewardAuthenticator::CreateToken(reward), isDirty);
+            reward, Local::LocalTournamentPlayerRewardAuthenticator().CreateToken(reward), isDirty);
     }
     static Entities::TournamentSeason Season(const std::string& id, std::int32_t index,
                                              Entities::TournamentSeasonState state,

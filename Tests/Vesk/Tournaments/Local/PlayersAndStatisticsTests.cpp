@@ -86,12 +86,12 @@ TEST_F(StatisticsTest, UpdatesReplaceValueAndFlagAndTheTokenOnlyWhenANewOneIsGiv
               PropertyValue(GamePropertyType::Long, std::int64_t{20}));
     EXPECT_FALSE(rows[0].IsDirty());
     EXPECT_EQ(rows[0].Token(), ten.Token()) << "an empty token keeps the stored one";
-    EXPECT_FALSE(Local::LocalTournamentPlayerGameStatisticsItemAuthenticator::IsAuthentic(rows[0]))
+    EXPECT_FALSE(Local::LocalTournamentPlayerGameStatisticsItemAuthenticator().IsAuthentic(rows[0]))
         << "and the kept token no longer fits the value";
 
     Statistics()->AddOrUpdate({Score("u1", 30, true)});
     rows = Statistics()->Get("u1", Config::TournamentId, Config::SeasonId);
-    EXPECT_TRUE(Local::LocalTournamentPlayerGameStatisticsItemAuthenticator::IsAuthentic(rows.at(0)));
+    EXPECT_TRUE(Local::LocalTournamentPlayerGameStatisticsItemAuthenticator().IsAuthentic(rows.at(0)));
     EXPECT_TRUE(rows[0].IsDirty());
 
     Statistics()->AddOrIgnore({Score("u1", 99, false)});
@@ -121,10 +121,10 @@ TEST_F(StatisticsTest, ValuesOfEveryTypeReadBackAndTheProfileCarriesThem) {
             EXPECT_EQ(row.GamePropertyValue().PropertyValue(),
                       PropertyValue(GamePropertyType::Double, 12.34567));
             EXPECT_EQ(row.Token(), "");
-            EXPECT_FALSE(Local::LocalTournamentPlayerGameStatisticsItemAuthenticator::IsAuthentic(row))
+            EXPECT_FALSE(Local::LocalTournamentPlayerGameStatisticsItemAuthenticator().IsAuthentic(row))
                 << "a row stored without a token is never authentic";
         } else {
-            EXPECT_TRUE(Local::LocalTournamentPlayerGameStatisticsItemAuthenticator::IsAuthentic(row));
+            EXPECT_TRUE(Local::LocalTournamentPlayerGameStatisticsItemAuthenticator().IsAuthentic(row));
         }
     }
     Statistics()->AddOrIgnore({});
@@ -165,7 +165,7 @@ TEST_F(StatisticsTest, TamperedRowsReadAsZeroOrFailOnAnUnknownValueType) {
     ASSERT_EQ(rows.size(), 1u);
     EXPECT_EQ(rows[0].GamePropertyValue().PropertyValue(),
               PropertyValue(GamePropertyType::Long, std::int64_t{0}));
-    EXPECT_FALSE(Local::LocalTournamentPlayerGameStatisticsItemAuthenticator::IsAuthentic(rows[0]));
+    EXPECT_FALSE(Local::LocalTournamentPlayerGameStatisticsItemAuthenticator().IsAuthentic(rows[0]));
 
     Tamper("UPDATE GAMES_PROPERTIES SET GAME_PROPERTY_TYPE_ID = 'float' WHERE ID = 'score';");
     EXPECT_NE(Failure([&] {

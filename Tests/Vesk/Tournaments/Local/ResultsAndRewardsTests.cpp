@@ -33,11 +33,11 @@ TEST_F(ResultsTest, UpdatesKeepTheCreationTimeAndTheTokenUnlessANewOneIsGiven) {
     EXPECT_EQ(stored->Result().UpdatedAt(), 200);
     EXPECT_FALSE(stored->IsDirty());
     EXPECT_EQ(stored->Token(), pending.Token());
-    EXPECT_FALSE(Local::LocalTournamentPlayerResultAuthenticator::IsAuthentic(*stored))
+    EXPECT_FALSE(Local::LocalTournamentPlayerResultAuthenticator().IsAuthentic(*stored))
         << "the state moved on";
 
     Results()->AddOrUpdate({Result("u1", TournamentPlayerResultState::Confirmed, 1, 300, true)});
-    EXPECT_TRUE(Local::LocalTournamentPlayerResultAuthenticator::IsAuthentic(
+    EXPECT_TRUE(Local::LocalTournamentPlayerResultAuthenticator().IsAuthentic(
         *Results()->GetLocalTournamentPlayerResult("u1", Config::TournamentId, Config::SeasonId)));
 
     Results()->AddOrIgnore({Result("u1", TournamentPlayerResultState::Failed, 5, 5, false)});
@@ -169,7 +169,7 @@ TEST_F(RewardsTest, RowsReadBackWithTheirItemOrCurrencyAndAnEmptyIdIsStoredAsNon
                     Entities::PlainReward(RewardType::Currency, std::string(), Config::CurrencyId, 40));
     Rewards()->AddOrReplace(
         {Local::LocalPlainTournamentPlayerReward(
-             emptyItem, Local::LocalTournamentPlayerRewardAuthenticator::CreateToken(emptyItem), true),
+             emptyItem, Local::LocalTournamentPlayerRewardAuthenticator().CreateToken(emptyItem), true),
          Bottle("u1")});
     EXPECT_EQ(
         Count("SELECT COUNT(*) AS V FROM TOURNAMENTS_PLAYERS_REWARDS WHERE REWARD_CATALOG_ITEM_ID IS NULL;"),
@@ -186,14 +186,14 @@ TEST_F(RewardsTest, RowsReadBackWithTheirItemOrCurrencyAndAnEmptyIdIsStoredAsNon
             ASSERT_TRUE(reward.Currency().has_value());
             EXPECT_EQ(reward.Currency()->StartAmount(), 200);
             EXPECT_EQ(reward.Amount(), 40);
-            EXPECT_TRUE(Local::LocalTournamentPlayerRewardAuthenticator::IsAuthentic(row))
+            EXPECT_TRUE(Local::LocalTournamentPlayerRewardAuthenticator().IsAuthentic(row))
                 << "an empty item id and no item id write the same source text";
         } else {
             ASSERT_TRUE(reward.CatalogItem().has_value());
             EXPECT_EQ(reward.CatalogItem()->Path(), "Bottles/Bottle_02");
             EXPECT_EQ(reward.CatalogItem()->Class(), "bottle");
             EXPECT_FALSE(reward.Currency().has_value());
-            EXPECT_TRUE(Local::LocalTournamentPlayerRewardAuthenticator::IsAuthentic(row));
+            EXPECT_TRUE(Local::LocalTournamentPlayerRewardAuthenticator().IsAuthentic(row));
         }
     }
 
@@ -206,7 +206,7 @@ TEST_F(RewardsTest, RowsReadBackWithTheirItemOrCurrencyAndAnEmptyIdIsStoredAsNon
             continue;
         EXPECT_FALSE(row.TournamentPlayerReward().Reward().CatalogItem().has_value())
             << "an id naming no stored item reads without one";
-        EXPECT_FALSE(Local::LocalTournamentPlayerRewardAuthenticator::IsAuthentic(row));
+        EXPECT_FALSE(Local::LocalTournamentPlayerRewardAuthenticator().IsAuthentic(row));
     }
 }
 

@@ -32,12 +32,12 @@ TEST_F(TokensTest, SourceTextsHoldTheGuardedFieldsInTheirStoredForm) {
         {Local::LocalTournamentPlayerResultTokenSource("t1", "s1", TournamentPlayerResultState::Unknown)
              .ToString(),
          "t1-s1-5"},
-        {Local::LocalTournamentPlayerRewardAuthenticator::CreateTokenSource(
-             Coins("u1", 50).PlainTournamentPlayerReward())
+        {Local::LocalTournamentPlayerRewardAuthenticator()
+             .CreateTokenSource(Coins("u1", 50).PlainTournamentPlayerReward())
              .ToString(),
          "t1-s1-summary-score-2--coins-50"},
-        {Local::LocalTournamentPlayerRewardAuthenticator::CreateTokenSource(
-             Bottle("u1").PlainTournamentPlayerReward())
+        {Local::LocalTournamentPlayerRewardAuthenticator()
+             .CreateTokenSource(Bottle("u1").PlainTournamentPlayerReward())
              .ToString(),
          "t1-s1-summary-score-1-Bottle_02--1"},
     };
@@ -51,26 +51,26 @@ TEST_F(TokensTest, SourceTextsHoldTheGuardedFieldsInTheirStoredForm) {
 TEST_F(TokensTest, ATokenIsValidOnlyForTheValueOrStateItWasMadeFor) {
     using StatisticsAuth = Local::LocalTournamentPlayerGameStatisticsItemAuthenticator;
     auto score = Score("u1", 10);
-    EXPECT_TRUE(StatisticsAuth::IsAuthentic(score));
+    EXPECT_TRUE(StatisticsAuth().IsAuthentic(score));
     auto changed = Local::LocalTournamentPlayerGameStatisticsItem(
         StatisticItem("u1", Config::ScoreProperty, PropertyValue(GamePropertyType::Long, std::int64_t{11})),
         score.Token(), true);
-    EXPECT_FALSE(StatisticsAuth::IsAuthentic(changed));
+    EXPECT_FALSE(StatisticsAuth().IsAuthentic(changed));
     auto otherUser = Local::LocalTournamentPlayerGameStatisticsItem(
         StatisticItem("u2", Config::ScoreProperty, PropertyValue(GamePropertyType::Long, std::int64_t{10})),
         score.Token(), true);
-    EXPECT_TRUE(StatisticsAuth::IsAuthentic(otherUser)) << "the user takes no part in the source";
-    EXPECT_FALSE(StatisticsAuth::IsAuthentic(Local::LocalTournamentPlayerGameStatisticsItem(
+    EXPECT_TRUE(StatisticsAuth().IsAuthentic(otherUser)) << "the user takes no part in the source";
+    EXPECT_FALSE(StatisticsAuth().IsAuthentic(Local::LocalTournamentPlayerGameStatisticsItem(
         score.TournamentPlayerGameStatisticsItem(), "", true)));
 
     using ResultAuth = Local::LocalTournamentPlayerResultAuthenticator;
     auto pending = Result("u1", TournamentPlayerResultState::Pending, 1, 2, true);
-    EXPECT_TRUE(ResultAuth::IsAuthentic(pending));
-    EXPECT_FALSE(ResultAuth::IsAuthentic(Local::LocalTournamentPlayerResult(
+    EXPECT_TRUE(ResultAuth().IsAuthentic(pending));
+    EXPECT_FALSE(ResultAuth().IsAuthentic(Local::LocalTournamentPlayerResult(
         Entities::TournamentPlayerResult("u1", "t1", "s1", TournamentPlayerResultState::Confirmed, 1, 2),
         pending.Token(), true)));
     EXPECT_FALSE(
-        ResultAuth::IsAuthentic(Result("u1", TournamentPlayerResultState::Pending, 1, 2, true, false)));
+        ResultAuth().IsAuthentic(Result("u1", TournamentPlayerResultState::Pending, 1, 2, true, false)));
 }
 
 TEST_F(TokensTest, BothRewardFormsGiveTheSameSourceAndAReadRewardIsAuthentic) {
@@ -79,38 +79,38 @@ TEST_F(TokensTest, BothRewardFormsGiveTheSameSourceAndAReadRewardIsAuthentic) {
         "u1", "t1", "s1", "summary", "score", 2,
         Entities::Reward(RewardType::Currency, std::nullopt, Entities::Currency(Config::CurrencyId, 200), 50),
         Now);
-    EXPECT_EQ(Local::LocalTournamentPlayerRewardAuthenticator::CreateTokenSource(full),
-              Local::LocalTournamentPlayerRewardAuthenticator::CreateTokenSource(
+    EXPECT_EQ(Local::LocalTournamentPlayerRewardAuthenticator().CreateTokenSource(full),
+              Local::LocalTournamentPlayerRewardAuthenticator().CreateTokenSource(
                   plain.PlainTournamentPlayerReward()));
-    EXPECT_TRUE(Local::LocalTournamentPlayerRewardAuthenticator::IsAuthentic(
+    EXPECT_TRUE(Local::LocalTournamentPlayerRewardAuthenticator().IsAuthentic(
         Local::LocalTournamentPlayerReward(full, true, plain.Token())));
     Entities::TournamentPlayerReward more("u1", "t1", "s1", "summary", "score", 2,
                                           Entities::Reward(RewardType::Currency, std::nullopt,
                                                            Entities::Currency(Config::CurrencyId, 200), 500),
                                           Now);
-    EXPECT_FALSE(Local::LocalTournamentPlayerRewardAuthenticator::IsAuthentic(
+    EXPECT_FALSE(Local::LocalTournamentPlayerRewardAuthenticator().IsAuthentic(
         Local::LocalTournamentPlayerReward(more, true, plain.Token())));
 }
 
 TEST_F(TokensTest, StatesAndTypesWithoutANumberCanNeitherGetNorPassAToken) {
     auto unknownType = PlainReward("u1", Config::ScoreProperty, 1,
                                    Entities::PlainReward(RewardType::Unknown, std::nullopt, std::nullopt, 1));
-    EXPECT_EQ(Failure([&] { Local::LocalTournamentPlayerRewardAuthenticator::CreateToken(unknownType); }),
+    EXPECT_EQ(Failure([&] { Local::LocalTournamentPlayerRewardAuthenticator().CreateToken(unknownType); }),
               "Platform::NotImplementedException: Unknown is not supported!");
     Entities::TournamentPlayerReward full(
         "u1", "t1", "s1", "summary", "score", 1,
         Entities::Reward(RewardType::Unknown, std::nullopt, std::nullopt, 1), Now);
-    EXPECT_FALSE(Local::LocalTournamentPlayerRewardAuthenticator::IsAuthentic(
+    EXPECT_FALSE(Local::LocalTournamentPlayerRewardAuthenticator().IsAuthentic(
         Local::LocalTournamentPlayerReward(full, true, "")))
         << "an empty token is refused before its source is made";
     EXPECT_EQ(Failure([&] {
-                  Local::LocalTournamentPlayerRewardAuthenticator::IsAuthentic(
+                  Local::LocalTournamentPlayerRewardAuthenticator().IsAuthentic(
                       Local::LocalTournamentPlayerReward(full, true, "ABC"));
               }),
               "Platform::NotImplementedException: Unknown is not supported!");
     Entities::TournamentPlayerResult outside("u1", "t1", "s1", static_cast<TournamentPlayerResultState>(9), 1,
                                              2);
-    EXPECT_EQ(Failure([&] { Local::LocalTournamentPlayerResultAuthenticator::CreateToken(outside); }),
+    EXPECT_EQ(Failure([&] { Local::LocalTournamentPlayerResultAuthenticator().CreateToken(outside); }),
               "Platform::NotImplementedException: 9 is not supported!");
 }
 

@@ -32,7 +32,7 @@ TEST_F(ProfilesTest, APulledProfileRefreshesCleanRowsAndLeavesRowsNotYetPushed) 
     auto time = Statistic("s2", Config::TimeProperty);
     ASSERT_TRUE(time);
     EXPECT_FALSE(time->IsDirty());
-    EXPECT_TRUE(Local::LocalTournamentPlayerGameStatisticsItemAuthenticator::IsAuthentic(*time));
+    EXPECT_TRUE(Local::LocalTournamentPlayerGameStatisticsItemAuthenticator().IsAuthentic(*time));
 }
 
 TEST_F(ProfilesTest, ThePullOfAPlayerWithoutCloudDocumentStoresNothing) {
@@ -44,7 +44,8 @@ TEST_F(ProfilesTest, TheCloudCreationOfAPlayerWithoutLocalRowsIsAnErrorAndAnswer
     Domain::CreateRemoteTournamentPlayerProfileUseCase create(
         local->GetLocalTournamentsPlayersRepositoryProvider()->Provide(),
         local->GetLocalTournamentPlayersProfilesRepositoryProvider()->Provide(), Statistics(), Results(),
-        remote->profiles);
+        remote->profiles, local->GetLocalTournamentPlayerGameStatisticsItemAuthenticatorProvider()->Provide(),
+        local->GetLocalTournamentPlayerResultAuthenticatorProvider()->Provide());
     EXPECT_FALSE(Run(create.Execute({userId, Config::TournamentId, "s1", true})));
     EXPECT_TRUE(log.Contains(Platform::LogLevel::Exception, "Both Player profile and Player result are required!") ||
                 log.Contains(Platform::LogLevel::Error, "Both Player profile and Player result are required!"));

@@ -28,7 +28,7 @@ TEST_F(RegistrationTest, ANewPlayerGetsZeroStatisticsAPendingResultAndACloudProf
     ASSERT_TRUE(result);
     EXPECT_EQ(result->Result().State(), TournamentPlayerResultState::Pending);
     EXPECT_EQ(result->Result().CreatedAt(), joinedAt);
-    EXPECT_TRUE(Local::LocalTournamentPlayerResultAuthenticator::IsAuthentic(*result));
+    EXPECT_TRUE(Local::LocalTournamentPlayerResultAuthenticator().IsAuthentic(*result));
 
     Settle();
     EXPECT_EQ(CloudJoinedAt("s2"), joinedAt);

@@ -38,7 +38,8 @@ protected:
         if (!row)
             return {};
         EXPECT_TRUE(row->IsDirty()) << propertyId;
-        EXPECT_TRUE(Local::LocalTournamentPlayerGameStatisticsItemAuthenticator::IsAuthentic(*row)) << propertyId;
+        EXPECT_TRUE(Local::LocalTournamentPlayerGameStatisticsItemAuthenticator().IsAuthentic(*row))
+            << propertyId;
         return row->GamePropertyValue().PropertyValue();
     }
     static GamePropertyValue Int(const char* id, std::int32_t value) {

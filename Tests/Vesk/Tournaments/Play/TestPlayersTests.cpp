@@ -27,9 +27,12 @@ protected:
         auto users = std::make_shared<VK::Data::Users::Local::DI::LocalUsersDataModule>(first.databaseCore);
         Domain::AddTestPlayersToTournamentUseCase useCase(
             database, std::make_shared<CountingGenerator>(), games->GetGamesRepositoryProvider()->Provide(),
-            users->GetLocalUsersRepositoryProvider()->Provide(), games->GetGamesPropertiesRepositoryProvider()->Provide(),
+            users->GetLocalUsersRepositoryProvider()->Provide(),
+            games->GetGamesPropertiesRepositoryProvider()->Provide(),
             local->GetLocalTournamentsPlayersRepositoryProvider()->Provide(),
-            local->GetLocalTournamentPlayersProfilesRepositoryProvider()->Provide(), Results(), Statistics());
+            local->GetLocalTournamentPlayersProfilesRepositoryProvider()->Provide(), Results(), Statistics(),
+            local->GetLocalTournamentPlayerGameStatisticsItemAuthenticatorProvider()->Provide(),
+            local->GetLocalTournamentPlayerResultAuthenticatorProvider()->Provide());
         return Run(useCase.Execute({Config::TournamentId, seasonId, amount}));
     }
 };

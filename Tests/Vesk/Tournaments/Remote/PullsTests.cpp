@@ -38,11 +38,15 @@ protected:
                        .Execute({Config::TournamentId}));
     }
     bool PullResults(Domain::PullTournamentPlayerResultsUseCaseArgs args) {
-        return Run(Domain::PullTournamentPlayerResultsUseCase(database, Seasons(), Results(), remote->results)
+        return Run(Domain::PullTournamentPlayerResultsUseCase(
+                       database, Seasons(), Results(), remote->results,
+                       local->GetLocalTournamentPlayerResultAuthenticatorProvider()->Provide())
                        .Execute(args));
     }
     bool PullRewards(bool encrypt = true) {
-        return Run(Domain::PullTournamentPlayerRewardsUseCase(database, Seasons(), Rewards(), remote->rewards)
+        return Run(Domain::PullTournamentPlayerRewardsUseCase(
+                       database, Seasons(), Rewards(), remote->rewards,
+                       local->GetLocalTournamentPlayerRewardAuthenticatorProvider()->Provide())
                        .Execute({userId, encrypt}));
     }
     Entities::TournamentSeasonState StoredState(const std::string& id) {
@@ -120,7 +124,7 @@ TEST_F(PullsTest, TheResultsPullFillsAnEmptyStoreWithStubsForUnknownSeasonsAndSk
         auto row = Results()->GetLocalTournamentPlayerResult(userId, Config::TournamentId, season);
         ASSERT_TRUE(row) << season;
         EXPECT_FALSE(row->IsDirty());
-        EXPECT_TRUE(Local::LocalTournamentPlayerResultAuthenticator::IsAuthentic(*row)) << season;
+        EXPECT_TRUE(Local::LocalTournamentPlayerResultAuthenticator().IsAuthentic(*row)) << season;
     }
     EXPECT_EQ(Count("SELECT COUNT(*) AS V FROM TOURNAMENTS_PLAYERS_RESULTS;"), 3)
         << "foreign and misnamed documents skipped";

@@ -28,15 +28,21 @@ protected:
     }
 
     bool PushResults() {
-        return Run(
-            Domain::PushTournamentPlayerResultsUseCase(Results(), remote->results).Execute({userId, true}));
+        return Run(Domain::PushTournamentPlayerResultsUseCase(
+                       Results(), remote->results,
+                       local->GetLocalTournamentPlayerResultAuthenticatorProvider()->Provide())
+                       .Execute({userId, true}));
     }
     bool PushRewards() {
-        return Run(
-            Domain::PushTournamentPlayerRewardsUseCase(Rewards(), remote->rewards).Execute({userId, false}));
+        return Run(Domain::PushTournamentPlayerRewardsUseCase(
+                       Rewards(), remote->rewards,
+                       local->GetLocalTournamentPlayerRewardAuthenticatorProvider()->Provide())
+                       .Execute({userId, false}));
     }
     bool PushStatistics() {
-        return Run(Domain::PushTournamentSeasonStatisticsUseCase(Statistics(), remote->statistics)
+        return Run(Domain::PushTournamentSeasonStatisticsUseCase(
+                       Statistics(), remote->statistics,
+                       local->GetLocalTournamentPlayerGameStatisticsItemAuthenticatorProvider()->Provide())
                        .Execute({userId, Config::TournamentId, Config::SeasonId}));
     }
     bool IsDirty(const std::string& seasonId) {
@@ -65,7 +71,7 @@ protected:
                 VK::Core::Properties::GamePropertyValue(Config::ScoreProperty,
                                                         PropertyValue(GamePropertyType::Long, value))),
             Config::TournamentId, Config::SeasonId);
-        return {item, Local::LocalTournamentPlayerGameStatisticsItemAuthenticator::CreateToken(item),
+        return {item, Local::LocalTournamentPlayerGameStatisticsItemAuthenticator().CreateToken(item),
                 isDirty};
     }
 
@@ -90,17 +96,19 @@ TEST_F(PushesTest, AFailedOrForgedResultDoesNotStopThePushOfTheOthers) {
 }
 
 TEST_F(PushesTest, PushesRestoreTheDirtyFlagsOfWhatTheyFailedToSend) {
-    Domain::SaveTournamentPlayerResultsUseCase(Results()).Execute(
-        {{Entities::TournamentPlayerResult(userId, Config::TournamentId, "s1",
-                                           TournamentPlayerResultState::Pending, 1, 2)},
-         true});
-    Domain::SaveTournamentPlayerRewardsUseCase(Rewards()).Execute(
-        {{Entities::TournamentPlayerReward(userId, Config::TournamentId, "s1", Config::GameId,
-                                           Config::ScoreProperty, 2,
-                                           Entities::Reward(Entities::RewardType::Currency, std::nullopt,
-                                                            Entities::Currency(Config::CurrencyId, 200), 50),
-                                           60)},
-         true});
+    Domain::SaveTournamentPlayerResultsUseCase(
+        Results(), local->GetLocalTournamentPlayerResultAuthenticatorProvider()->Provide())
+        .Execute({{Entities::TournamentPlayerResult(userId, Config::TournamentId, "s1",
+                                                    TournamentPlayerResultState::Pending, 1, 2)},
+                  true});
+    Domain::SaveTournamentPlayerRewardsUseCase(
+        Rewards(), local->GetLocalTournamentPlayerRewardAuthenticatorProvider()->Provide())
+        .Execute({{Entities::TournamentPlayerReward(
+                      userId, Config::TournamentId, "s1", Config::GameId, Config::ScoreProperty, 2,
+                      Entities::Reward(Entities::RewardType::Currency, std::nullopt,
+                                       Entities::Currency(Config::CurrencyId, 200), 50),
+                      60)},
+                  true});
     local->GetLocalTournamentsPlayersRepositoryProvider()->Provide()->AddOrIgnoreLocalTournamentPlayer(
         Local::RawLocalTournamentPlayer(userId, Config::TournamentId, Config::SeasonId, 5, false));
     Statistics()->AddOrUpdate({Score(40, true)});

@@ -161,7 +161,8 @@ protected:
                                                         Entities::TournamentPlayerResultState state,
                                                         bool isDirty, bool withToken = true) {
         Entities::TournamentPlayerResult result(userId, Config::TournamentId, seasonId, state, 100, 200);
-        return {result, withToken ? Local::LocalTournamentPlayerResultAuthenticator::CreateToken(result) : "",
+        return {result,
+                withToken ? Local::LocalTournamentPlayerResultAuthenticator().CreateToken(result) : "",
                 isDirty};
     }
     static Entities::PlainReward CoinsReward(std::int32_t amount) {
@@ -180,7 +181,7 @@ protected:
                                                              std::int64_t receivedAt = 50) {
         Entities::PlainTournamentPlayerReward row(userId, Config::TournamentId, seasonId, Config::GameId,
                                                   propertyId, place, std::move(reward), receivedAt);
-        auto token = withToken ? Local::LocalTournamentPlayerRewardAuthenticator::CreateToken(row) : "";
+        auto token = withToken ? Local::LocalTournamentPlayerRewardAuthenticator().CreateToken(row) : "";
         return {row, token, isDirty};
     }
     // The document as the server holds it, read by the signed-in player.

@@ -9,6 +9,9 @@
 #include "Vesk/Vesk.Data.Tournaments/ITournamentsRewardsRepository.h"
 #include "Vesk/Vesk.Data.Tournaments/ITournamentsSchedulesRepository.h"
 #include "Vesk/Vesk.Data.Tournaments/ITournamentsSeasonsRepository.h"
+#include "Vesk/Vesk.Data.Tournaments/Local/ILocalTournamentPlayerGameStatisticsItemAuthenticator.h"
+#include "Vesk/Vesk.Data.Tournaments/Local/ILocalTournamentPlayerResultAuthenticator.h"
+#include "Vesk/Vesk.Data.Tournaments/Local/ILocalTournamentPlayerRewardAuthenticator.h"
 #include "Vesk/Vesk.Data.Tournaments/Local/ILocalTournamentsPlayersGamesStatisticsRepository.h"
 #include "Vesk/Vesk.Data.Tournaments/Local/ILocalTournamentsPlayersGamesStatisticsResultsRepository.h"
 #include "Vesk/Vesk.Data.Tournaments/Local/ILocalTournamentsPlayersProfilesRepository.h"
@@ -45,6 +48,12 @@ public:
     GetLocalTournamentsPlayersRewardsRepositoryProvider() = 0;
     virtual RepositoryProvider<ILocalTournamentsPlayersGamesStatisticsResultsRepository>
     GetLocalTournamentsPlayersGamesResultsRepositoryProvider() = 0;
+    virtual RepositoryProvider<ILocalTournamentPlayerGameStatisticsItemAuthenticator>
+    GetLocalTournamentPlayerGameStatisticsItemAuthenticatorProvider() = 0;
+    virtual RepositoryProvider<ILocalTournamentPlayerResultAuthenticator>
+    GetLocalTournamentPlayerResultAuthenticatorProvider() = 0;
+    virtual RepositoryProvider<ILocalTournamentPlayerRewardAuthenticator>
+    GetLocalTournamentPlayerRewardAuthenticatorProvider() = 0;
 };
 
 }  // namespace Korvashane::Vesk::Data::Tournaments::Local::DI

@@ -8,6 +8,9 @@
 #include "Vesk/Vesk.Core/Properties/EntryValueDeserializer.h"
 #include "Vesk/Vesk.Core/Properties/PropertyTypeFromEntryIdMapper.h"
 #include "Vesk/Vesk.Core/Properties/PropertyValueToEntryValueSerializer.h"
+#include "Vesk/Vesk.Data.Tournaments/Local/LocalTournamentPlayerGameStatisticsItemAuthenticator.h"
+#include "Vesk/Vesk.Data.Tournaments/Local/LocalTournamentPlayerResultAuthenticator.h"
+#include "Vesk/Vesk.Data.Tournaments/Local/LocalTournamentPlayerRewardAuthenticator.h"
 #include "Vesk/Vesk.Data.Tournaments/Local/LocalTournamentsPlayersGamesStatisticsRepository.h"
 #include "Vesk/Vesk.Data.Tournaments/Local/LocalTournamentsPlayersGamesStatisticsResultsRepository.h"
 #include "Vesk/Vesk.Data.Tournaments/Local/LocalTournamentsPlayersProfilesRepository.h"
@@ -139,6 +142,13 @@ LocalTournamentsDataModule::LocalTournamentsDataModule(
                     database(), make_unique<LocalTournamentPlayerGameResultFromCursorMapper>(
                                     entryValueDeserializer, propertyTypeMapper));
             });
+    _localTournamentPlayerGameStatisticsItemAuthenticatorProvider =
+        Single<ILocalTournamentPlayerGameStatisticsItemAuthenticator>(
+            [] { return std::make_shared<LocalTournamentPlayerGameStatisticsItemAuthenticator>(); });
+    _localTournamentPlayerResultAuthenticatorProvider = Single<ILocalTournamentPlayerResultAuthenticator>(
+        [] { return std::make_shared<LocalTournamentPlayerResultAuthenticator>(); });
+    _localTournamentPlayerRewardAuthenticatorProvider = Single<ILocalTournamentPlayerRewardAuthenticator>(
+        [] { return std::make_shared<LocalTournamentPlayerRewardAuthenticator>(); });
 }
 
 }  // namespace Korvashane::Vesk::Data::Tournaments::Local::DI

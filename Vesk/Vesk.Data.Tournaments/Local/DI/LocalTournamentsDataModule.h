@@ -58,6 +58,18 @@ public:
     GetLocalTournamentsPlayersGamesResultsRepositoryProvider() override {
         return _localTournamentsPlayersGamesResultsRepositoryProvider;
     }
+    RepositoryProvider<ILocalTournamentPlayerGameStatisticsItemAuthenticator>
+    GetLocalTournamentPlayerGameStatisticsItemAuthenticatorProvider() override {
+        return _localTournamentPlayerGameStatisticsItemAuthenticatorProvider;
+    }
+    RepositoryProvider<ILocalTournamentPlayerResultAuthenticator>
+    GetLocalTournamentPlayerResultAuthenticatorProvider() override {
+        return _localTournamentPlayerResultAuthenticatorProvider;
+    }
+    RepositoryProvider<ILocalTournamentPlayerRewardAuthenticator>
+    GetLocalTournamentPlayerRewardAuthenticatorProvider() override {
+        return _localTournamentPlayerRewardAuthenticatorProvider;
+    }
 
 private:
     RepositoryProvider<ITournamentsRepository> _tournamentsRepositoryProvider;
@@ -78,6 +90,12 @@ private:
         _localTournamentsPlayersRewardsRepositoryProvider;
     RepositoryProvider<ILocalTournamentsPlayersGamesStatisticsResultsRepository>
         _localTournamentsPlayersGamesResultsRepositoryProvider;
+    RepositoryProvider<ILocalTournamentPlayerGameStatisticsItemAuthenticator>
+        _localTournamentPlayerGameStatisticsItemAuthenticatorProvider;
+    RepositoryProvider<ILocalTournamentPlayerResultAuthenticator>
+        _localTournamentPlayerResultAuthenticatorProvider;
+    RepositoryProvider<ILocalTournamentPlayerRewardAuthenticator>
+        _localTournamentPlayerRewardAuthenticatorProvider;
 };
 
 }  // namespace Korvashane::Vesk::Data::Tournaments::Local::DI
