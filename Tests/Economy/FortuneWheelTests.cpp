@@ -292,8 +292,9 @@ TEST_F(WheelWidgetTests, TheTurnEndsWithinOneDegreeOfThePrizeAfterAtLeastTheSpin
     for (const auto& [target, frame] : {std::pair{3, 1.0 / 60}, {0, 1.0 / 60}, {6, 1.0 / 60}, {3, 1.0 / 3}, {6, 1.0 / 3}}) {
         Platform::Routines::RoutineRunner runner;
         bool done = false;
+        const auto prize = static_cast<std::size_t>(target);
         auto spin = [&]() -> Platform::Routines::Routine {
-            auto turn = wheel->Spin(prizes[static_cast<std::size_t>(target)]);
+            auto turn = wheel->Spin(prizes[prize]);
             co_yield std::move(turn);
             done = true;
         };
@@ -306,7 +307,7 @@ TEST_F(WheelWidgetTests, TheTurnEndsWithinOneDegreeOfThePrizeAfterAtLeastTheSpin
         ASSERT_TRUE(done) << "the wheel stopped, frames of " << frame << " s";
         EXPECT_GE(seconds, 0.3 + 2.0);
         EXPECT_LE(FortuneWheelView::AngleBetween(wheel->SectorParent()->GetTransform().LocalRotation(),
-                                                 wheel->GetPrizeRotation(prizes[static_cast<std::size_t>(target)])),
+                                                 wheel->GetPrizeRotation(prizes[prize])),
                   1.0f);
     }
 }
