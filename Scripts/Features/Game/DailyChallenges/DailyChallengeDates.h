@@ -47,6 +47,8 @@ Date LocalNow();
 // The culture-independent text of a date, "MM/dd/yyyy HH:mm:ss", the same under every device language.
 std::string InvariantText(Date dateTime);
 // "December 2026": the English month name and the year, whatever the device's language.
+// The month's name in English, whatever the device's language; empty outside 1 to 12.
+const char* MonthName(unsigned month);
 std::string YearMonthText(Date dateTime);
 
 }  // namespace Korvashane::Tessaline::Features::Game::DailyChallengeDates

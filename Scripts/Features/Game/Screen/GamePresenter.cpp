@@ -1,7 +1,6 @@
 #include "Scripts/Features/Game/Screen/GamePresenter.h"
 
 #include <algorithm>
-#include <array>
 #include <limits>
 #include <string>
 
@@ -25,15 +24,11 @@ using Engine::Logging::KVLog;
 
 namespace {
 
-// Month names in full, as the "en-US" culture writes them.
-constexpr std::array<const char*, 12> MonthNames = {"January", "February", "March",     "April",   "May",      "June",
-                                                    "July",    "August",   "September", "October", "November", "December"};
-
 std::string DailyChallengeTitle(std::chrono::sys_seconds day) {
     const auto fields = DailyChallengeDates::Fields(day);
     const auto month = static_cast<unsigned>(fields.month());
     return "Daily Challenge: " + std::to_string(static_cast<unsigned>(fields.day())) + " " +
-           (month >= 1 && month <= 12 ? MonthNames[month - 1] : "");
+           DailyChallengeDates::MonthName(month);
 }
 
 bool IsSolvedBottle(const Bottle& bottle) {
