@@ -6,6 +6,7 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -70,7 +71,9 @@ std::shared_ptr<SqlDatabase> OpenLayer(const Folder& folder) {
 sqlite3* OpenDirect(const Folder& folder) {
     sqlite3* db = nullptr;
     sqlite3_open((folder.path / "direct.bytes").c_str(), &db);
-    sqlite3_exec(db, "PRAGMA foreign_keys = ON;", nullptr, nullptr, nullptr);
+    // The layer's own journal, so both sides write alike.
+    sqlite3_exec(db, "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; PRAGMA foreign_keys = ON;", nullptr, nullptr,
+                 nullptr);
     sqlite3_exec(db, kCreate, nullptr, nullptr, nullptr);
     return db;
 }
@@ -166,6 +169,46 @@ void BM_Read100kDirectCInterface(benchmark::State& state) {
     sqlite3_close(db);
 }
 
+// What the game does on its main thread after a purchase or a finished level: one row in a
+// transaction of its own. Beside it the same commit in the engine's default journal, which
+// waits for the disk to sync on every commit.
+void BM_OneRowCommitOnTheCallingThread(benchmark::State& state) {
+    Folder folder;
+    auto layer = OpenLayer(folder);
+    sqlite3* syncing = nullptr;
+    sqlite3_open((folder.path / "syncing.bytes").c_str(), &syncing);
+    sqlite3_exec(syncing, kCreate, nullptr, nullptr, nullptr);
+    double layerBest = 1e9, syncingBest = 1e9;
+    std::int64_t round = 0;
+    for (auto _ : state) {
+        for (int i = 0; i < 200; ++i, ++round) {
+            const auto& id = Ids()[static_cast<std::size_t>(i % 10)];
+            auto start = std::chrono::steady_clock::now();
+            layer->BeginTransaction();
+            layer->Execute(kUpsert, id, "coins", round, kToken);
+            layer->Commit();
+            auto middle = std::chrono::steady_clock::now();
+            sqlite3_stmt* stmt = nullptr;
+            sqlite3_prepare_v2(syncing, kUpsert, -1, &stmt, nullptr);
+            sqlite3_bind_text(stmt, 1, id.c_str(), static_cast<int>(id.size()), SQLITE_TRANSIENT);
+            sqlite3_bind_text(stmt, 2, "coins", 5, SQLITE_TRANSIENT);
+            sqlite3_bind_int64(stmt, 3, round);
+            sqlite3_bind_text(stmt, 4, kToken.c_str(), static_cast<int>(kToken.size()), SQLITE_TRANSIENT);
+            sqlite3_step(stmt);
+            sqlite3_finalize(stmt);
+            auto end = std::chrono::steady_clock::now();
+            layerBest = std::min(layerBest, std::chrono::duration<double>(middle - start).count());
+            syncingBest = std::min(syncingBest, std::chrono::duration<double>(end - middle).count());
+        }
+    }
+    sqlite3_close(syncing);
+    state.counters["layer_commit_ms"] = layerBest * 1e3;
+    state.counters["syncing_commit_ms"] = syncingBest * 1e3;
+    std::printf("one-row commit on the calling thread (aim: no wait for the disk): through the layer %.4f ms; "
+                "in the engine's default journal, syncing on each commit, %.4f ms\n",
+                layerBest * 1e3, syncingBest * 1e3);
+}
+
 void BM_LayerCostOverDirect(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(g_upsertLayer);
     double upsert = g_upsertDirect > 0 ? g_upsertLayer / g_upsertDirect : 0;
@@ -182,3 +225,4 @@ BENCHMARK(BM_Upsert100kDirectCInterface)->Unit(benchmark::kMillisecond)->Iterati
 BENCHMARK(BM_Read100kThroughIDatabase)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_Read100kDirectCInterface)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_LayerCostOverDirect)->Iterations(1);
+BENCHMARK(BM_OneRowCommitOnTheCallingThread)->Iterations(1);

@@ -161,13 +161,16 @@ std::vector<StoredDocument> DocumentServer::RunQueryAs(const QueryCriteria& quer
     });
     // Ties are broken by document id, in the direction of the last order.
     const bool idDescending = !query.orders.empty() && query.orders.back().direction == Direction::Descending;
-    std::stable_sort(documents.begin(), documents.end(), [&](const StoredDocument& a, const StoredDocument& b) {
+    const auto before = [&](const StoredDocument& a, const StoredDocument& b) {
         for (const auto& order : query.orders) {
             int c = Fields::Compare(*Fields::Find(a.fields, order.fieldPath), *Fields::Find(b.fields, order.fieldPath));
             if (c != 0) return order.direction == Direction::Ascending ? c < 0 : c > 0;
         }
         return idDescending ? IdOf(a.path) > IdOf(b.path) : IdOf(a.path) < IdOf(b.path);
-    });
+    };
+    // The storage lists a collection in path order, which is often the order asked for.
+    if (!std::is_sorted(documents.begin(), documents.end(), before))
+        std::stable_sort(documents.begin(), documents.end(), before);
     if (query.limit && documents.size() > static_cast<std::size_t>(*query.limit))
         documents.resize(static_cast<std::size_t>(*query.limit));
     return documents;

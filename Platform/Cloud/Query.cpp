@@ -47,9 +47,11 @@ Async::Task<QuerySnapshot> Query::Get() const {
     auto server = _app->Server();
     return _app->Submit<QuerySnapshot>(CloudOperation::RunQuery, true,
                                        [server, caller = _app->Auth().CurrentCredential(), criteria = _criteria] {
+                                           auto found = server->RunQuery(criteria, caller);
                                            std::vector<DocumentSnapshot> documents;
-                                           for (auto& stored : server->RunQuery(criteria, caller))
-                                               documents.emplace_back(stored.path, std::move(stored.fields), stored.updateTime);
+                                           documents.reserve(found.size());
+                                           for (auto& stored : found)
+                                               documents.emplace_back(std::move(stored.path), std::move(stored.fields), stored.updateTime);
                                            return QuerySnapshot(std::move(documents));
                                        });
 }

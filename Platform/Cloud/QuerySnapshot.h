@@ -1,5 +1,7 @@
 #pragma once
-// The documents a query returned, in the server's order.
+// The documents a query returned, in the server's order. The documents are immutable and
+// shared: copying a snapshot (as every awaiter of a query does) copies no document.
+#include <memory>
 #include <vector>
 
 #include "Platform/Cloud/DocumentSnapshot.h"
@@ -9,17 +11,24 @@ namespace Platform::Cloud {
 class QuerySnapshot {
 public:
     QuerySnapshot() = default;
-    QuerySnapshot(std::vector<DocumentSnapshot> documents, SnapshotMetadata metadata = {})
-        : _documents(std::move(documents)), _metadata(metadata) {}
+    explicit QuerySnapshot(std::vector<DocumentSnapshot> documents, SnapshotMetadata metadata = {})
+        : _documents(std::make_shared<const std::vector<DocumentSnapshot>>(std::move(documents))), _metadata(metadata) {}
 
-    const std::vector<DocumentSnapshot>& Documents() const { return _documents; }
-    // Hands the documents over without copying them; the snapshot is left empty.
-    std::vector<DocumentSnapshot> TakeDocuments() && { return std::move(_documents); }
-    std::size_t Size() const { return _documents.size(); }
+    const std::vector<DocumentSnapshot>& Documents() const { return _documents ? *_documents : Empty(); }
+    // The document at an index, kept alive by the shared documents instead of copied.
+    std::shared_ptr<const DocumentSnapshot> Share(std::size_t index) const {
+        return {_documents, &_documents->at(index)};
+    }
+    std::size_t Size() const { return _documents ? _documents->size() : 0; }
     const SnapshotMetadata& Metadata() const { return _metadata; }
 
 private:
-    std::vector<DocumentSnapshot> _documents;
+    static const std::vector<DocumentSnapshot>& Empty() {
+        static const std::vector<DocumentSnapshot> none;
+        return none;
+    }
+
+    std::shared_ptr<const std::vector<DocumentSnapshot>> _documents;
     SnapshotMetadata _metadata;
 };
 

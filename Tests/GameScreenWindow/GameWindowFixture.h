@@ -134,16 +134,50 @@ protected:
         auto solution = LevelSolver(bottles).Solve();
         ASSERT_EQ(solution.Status, SolveStatus::Solved);
         for (const auto& move : solution.Moves) {
-            // An advertisement that came up meanwhile is closed first.
-            ASSERT_TRUE(window->RunUntil([&] { return !CloseAdIfShown() && !AdShown(); }, 5));
+            // An advertisement that came up meanwhile is closed first, and every bottle is at
+            // rest: a bottle still pouring takes no tap, as on a phone.
+            ASSERT_TRUE(window->RunUntil([&] { return !CloseAdIfShown() && !AdShown() && BottlesAtRest(); }, 5));
+            // Both places are read from the board at rest, and a new level's board once it
+            // stands still: a lifting bottle or a board still moving in is no landmark.
+            if (&move == &solution.Moves.front())
+                WaitUntilTheBottlesStandStill();
             const auto from = BoardIndexOf(Board(), move.FromBottleId);
-            TapBottle(from);
+            const auto to = BoardIndexOf(Board(), move.ToBottleId);
+            const auto drawn = DrawnBottles(Frame());
+            ASSERT_LT(std::max(from, to), drawn.size()) << "only " << drawn.size() << " bottles are drawn";
+            window->Tap(drawn[from].tap);
             ASSERT_TRUE(window->RunUntil(
                 [&] { return Board().BottlesViews()[from]->GetState() == BottleViewState::Selected; }, 2))
                 << "bottle " << from << " is selected";
-            TapBottle(BoardIndexOf(Board(), move.ToBottleId));
-            ASSERT_TRUE(window->RunUntil([&] { return !Board().IsPlayingPourWaterAnimation(); }, 4));
+            window->Tap(drawn[to].tap);
+            ASSERT_TRUE(window->RunUntil(
+                [&] { return Board().BottlesViews()[from]->GetState() != BottleViewState::Selected; }, 2))
+                << "the pour from bottle " << from << " is taken";
         }
+        ASSERT_TRUE(window->RunUntil([&] { return BottlesAtRest(); }, 5));
+    }
+    void WaitUntilTheBottlesStandStill() {
+        const auto places = [&] {
+            std::vector<PixelPoint> taps;
+            for (const auto& bottle : DrawnBottles(Frame()))
+                taps.push_back(bottle.tap);
+            return taps;
+        };
+        auto before = places();
+        for (int look = 0; look < 100; ++look) {
+            window->RunFor(0.05);
+            auto now = places();
+            if (now == before)
+                return;
+            before = std::move(now);
+        }
+        ADD_FAILURE() << "the bottles never stand still";
+    }
+    bool BottlesAtRest() const {
+        if (Board().IsPlayingPourWaterAnimation()) return false;
+        for (const auto& bottle : Board().BottlesViews())
+            if (bottle->GetState() != BottleViewState::None) return false;
+        return true;
     }
 
     void Keep(const std::string& name) {

@@ -46,6 +46,7 @@ void SQLiteDatabaseBehaviour::Initialize() {
     if (!std::filesystem::exists(path, ec)) CreateDatabaseFile(path);
     auto connection = std::make_unique<SQLiteConnection>(path.string(), _debugTrace);
     connection->Open();
+    _checkpointer = SQLiteCheckpointer::Attach(connection->GetDatabaseHandle(), path.string());
     _db = std::move(connection);
 }
 
@@ -104,12 +105,14 @@ void SQLiteDatabaseBehaviour::Commit() {
 void SQLiteDatabaseBehaviour::Close() noexcept {
     if (!_db) return;
     TraceMessage("Close");
+    _checkpointer.reset();
     _db->Close();
 }
 
 void SQLiteDatabaseBehaviour::Dispose() noexcept {
     if (!_db) return;
     TraceMessage("Dispose");
+    _checkpointer.reset();
     _db->Close();
     _db.reset();
 }

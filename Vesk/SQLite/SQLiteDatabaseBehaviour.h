@@ -2,7 +2,8 @@
 // Places the database file in the data folder, copies the seed database there on first
 // start and owns the connection. The file is the seed asset's name plus ".bytes"; an
 // existing file is never overwritten. The copy is written to a temporary file and renamed,
-// so an interrupted first start never leaves a half-written database behind.
+// so an interrupted first start never leaves a half-written database behind. Commits go to a
+// write-ahead log and never wait for the disk (see SQLiteCheckpointer).
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -12,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "Vesk/SQLite/SQLiteCheckpointer.h"
 #include "Vesk/SQLite/SQLiteConnection.h"
 #include "Vesk/SQLite/SQLiteCursor.h"
 #include "Vesk/SQLite/SQLiteValue.h"
@@ -52,6 +54,8 @@ public:
 
     // The open connection; raises when there is none.
     SQLiteConnection& Connection();
+    // What copies the write-ahead log back; none while the file keeps the engine's journal.
+    const SQLiteCheckpointer* Checkpointer() const { return _checkpointer.get(); }
     const std::string& Name() const { return _objectName; }
 
 protected:
@@ -62,6 +66,8 @@ private:
 
     std::string _objectName;
     std::unique_ptr<SQLiteConnection> _db;
+    // Destroyed before the connection closes, so the connection's close folds the log in.
+    std::unique_ptr<SQLiteCheckpointer> _checkpointer;
     SQLiteDatabaseFile _databaseFile;
     std::filesystem::path _dataFolder;
     bool _debugTrace = false;

@@ -3,9 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <cstdlib>
@@ -18,9 +15,8 @@
 #include "Platform/Storage/DataFolder.h"
 #include "Platform/Storage/Files.h"
 #include "Platform/Storage/PreferenceStore.h"
+#include "Tests/Support/ChildProcess.h"
 #include "Tests/Support/TempDir.h"
-
-extern char** environ;
 
 namespace {
 
@@ -29,33 +25,14 @@ namespace fs = std::filesystem;
 
 constexpr const char* kChild = "PreferenceCrashChild.WritesUntilKilled";
 
-// Starts this test program as the child, in `mode`, on the file; answers its process id.
 pid_t StartChild(const std::string& mode, const fs::path& file) {
-    const std::string filter = std::string("--gtest_filter=") + kChild;
-    const std::string modeVar = "TESSALINE_CRASH_CHILD=" + mode;
-    const std::string fileVar = "TESSALINE_CRASH_FILE=" + file.string();
-    std::vector<std::string> env{modeVar, fileVar};
-    for (char** e = environ; *e; ++e) env.emplace_back(*e);
-    std::vector<char*> envp;
-    for (auto& e : env) envp.push_back(e.data());
-    envp.push_back(nullptr);
-    std::string self = fs::read_symlink("/proc/self/exe").string();
-    char* argv[] = {self.data(), const_cast<char*>(filter.c_str()), nullptr};
-    pid_t pid = 0;
-    EXPECT_EQ(posix_spawn(&pid, self.c_str(), nullptr, nullptr, argv, envp.data()), 0);
-    return pid;
-}
-
-int WaitFor(pid_t pid) {
-    int status = 0;
-    waitpid(pid, &status, 0);
-    return status;
+    return TestSupport::StartChildTest(kChild, {"TESSALINE_CRASH_CHILD=" + mode, "TESSALINE_CRASH_FILE=" + file.string()});
 }
 
 TEST(PreferenceCrashTest, AValueSavedBeforeThePauseSurvivesAKillRightAfterIt) {
     TestSupport::TempDir dir;
     const auto file = dir / "prefs.json";
-    const int status = WaitFor(StartChild("pause", file));
+    const int status = TestSupport::WaitForChild(StartChild("pause", file));
     ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the child was killed, not ended";
     PreferenceStore store(file);
     EXPECT_EQ(store.GetInt("coins"), 1234);
@@ -71,7 +48,7 @@ TEST(PreferenceCrashTest, AKillAtAnyMomentLeavesTheOldFileOrTheNewOneNeverABroke
         for (int i = 0; i < 500 && !fs::exists(file); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(2));
         std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution<int>(0, 30000)(random)));
         kill(pid, SIGKILL);
-        WaitFor(pid);
+        TestSupport::WaitForChild(pid);
         ASSERT_TRUE(fs::exists(file)) << "round " << round;
         const auto text = Platform::Storage::ReadFile(file);
         ASSERT_TRUE(text.has_value());

@@ -246,6 +246,11 @@ TEST_F(SignInWiringTest, ADamagedDatabaseIsMadeAgainAndThePlayerComesBackFromThe
     const std::string seed = VK::Core::Database::DatabaseCoreModule::DefaultDatabasePath;
     const auto file = first.Folder() / (seed.substr(seed.find_last_of('/') + 1) + ".bytes");
     ASSERT_TRUE(std::filesystem::exists(file));
+    // What the sign-in left running lets go of the database within frames; its close folds
+    // the write-ahead log in, as the end of the process does.
+    const auto writeAheadLog = std::filesystem::path(file).concat("-wal");
+    for (int i = 0; i < 100 && std::filesystem::exists(writeAheadLog); ++i) Frames(5, 0);
+    ASSERT_FALSE(std::filesystem::exists(writeAheadLog));
     Platform::Storage::WriteFileAtomically(file, std::string(8192, 'x'));
 
     Start();

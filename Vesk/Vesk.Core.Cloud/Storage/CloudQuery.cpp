@@ -63,14 +63,11 @@ Platform::Async::Task<std::vector<std::shared_ptr<IDocument>>> CloudQuery::Execu
         auto request = _mutableQuery.Get();
         co_await CloudWait::UntilDoneOrTimeout(request, CloudContext::ReadTimeout);
         if (!request.IsCompleted()) throw Platform::TimeoutException();
-        auto snapshot = co_await request;
+        const auto snapshot = co_await request;
         std::vector<std::shared_ptr<IDocument>> documents;
         documents.reserve(snapshot.Size());
-        // The snapshot is this request's own copy: its documents move, they are not copied again.
-        for (auto& document : std::move(snapshot).TakeDocuments())
-            if (document.Exists())
-                documents.push_back(std::make_shared<CloudDocument>(
-                    std::make_shared<const Platform::Cloud::DocumentSnapshot>(std::move(document))));
+        for (std::size_t i = 0; i < snapshot.Size(); ++i)
+            if (snapshot.Documents()[i].Exists()) documents.push_back(std::make_shared<CloudDocument>(snapshot.Share(i)));
         co_await MainThreadDispatcher::SwitchToMainThread();
         co_return documents;
     } catch (...) {
