@@ -201,7 +201,7 @@ void CloudLayerOverStorage(benchmark::State& state) {
             write.hop = std::min(write.hop, SecondsOf([&] { worker.Do([&] { StorageMergeWrite(storage, layer.uid); }); }));
             write.here = std::min(write.here, SecondsOf([&] { StorageMergeWrite(storage, layer.uid); }));
             // A query is short and its time drifts more: several of each a round.
-            for (int repeat = 0; repeat < 4; ++repeat) {
+            for (int repeat = 0; repeat < 8; ++repeat) {
                 query.layer = std::min(query.layer, SecondsOf([&] {
                     auto documents = Platform::Async::RunUntilComplete(layer.storage->CreateQuery(collection)->Execute());
                     if (documents.size() != DocumentCount) state.SkipWithError("wrong document count");
