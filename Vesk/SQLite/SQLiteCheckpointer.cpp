@@ -90,6 +90,8 @@ void SQLiteCheckpointer::Run() {
         SQLite3::Close(own);
         return;
     }
+    // This thread may wait for a lock that the committing thread holds for a moment.
+    SQLite3::BusyTimeout(own, 2000);
     // A connection finds the log only when it first reads the file.
     if (PragmaAnswer(own, "PRAGMA journal_mode;") != "wal") {
         Platform::Log::Warning("SQLite: the checkpoint connection does not see the write-ahead log of " + _databasePath);

@@ -200,7 +200,15 @@ TEST_F(SignInWiringTest, ATamperedWalletIsResetToZeroAtTheNextStart) {
         EXPECT_TRUE(LocalWalletAuthenticator().IsAuthentic(wallet)) << wallet.ToString();
         if (wallet.Wallet().CurrencyId() != tampered.Wallet().CurrencyId()) continue;
         EXPECT_EQ(wallet.Wallet().Balance(), 0);
-        EXPECT_TRUE(wallet.IsDirty());
+        // Marked for the push, which the sign-in starts unawaited and may already have made.
+        if (!wallet.IsDirty()) {
+            auto pushed = Run(CloudStorage()
+                                  ->CreateQuery("vesk_users/" + user.Id() + "/wallets")
+                                  ->DocumentQuery(wallet.Wallet().CurrencyId())
+                                  ->Execute());
+            ASSERT_TRUE(pushed);
+            EXPECT_EQ(pushed->GetValue("balance", std::int64_t{-1}), 0);
+        }
     }
     EXPECT_TRUE(log.Contains(Platform::LogLevel::Warning, "Validate client wallets warning: '''" + user.Id() + "', '" +
                                                               tampered.Wallet().CurrencyId() +
