@@ -17,7 +17,7 @@ public:
     const std::vector<DocumentSnapshot>& Documents() const { return _documents ? *_documents : Empty(); }
     // The document at an index, kept alive by the shared documents instead of copied.
     std::shared_ptr<const DocumentSnapshot> Share(std::size_t index) const {
-        return {_documents, &_documents->at(index)};
+        return {_documents, &Documents().at(index)};
     }
     std::size_t Size() const { return _documents ? _documents->size() : 0; }
     const SnapshotMetadata& Metadata() const { return _metadata; }

@@ -6,12 +6,14 @@
 // in turn, following the dependency graph; a provider that asks itself again while
 // creating is a wiring fault and fails instead of deadlocking.
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <thread>
 #include <utility>
 
 #include "Platform/Core/Exceptions.h"
+#include "Vesk/Vesk.Core/DI/Factory.h"
 #include "Vesk/Vesk.Core/DI/IFactory.h"
 #include "Vesk/Vesk.Core/DI/IProvider.h"
 
@@ -50,5 +52,12 @@ private:
     bool _hasInstance = false;
     T _instance{};
 };
+
+// The provider of one shared instance of T, made by `create` on the first request.
+template <typename T>
+std::shared_ptr<IProvider<std::shared_ptr<T>>> SingleInstance(std::function<std::shared_ptr<T>()> create) {
+    return std::make_shared<SingleInstanceProvider<std::shared_ptr<T>>>(
+        std::make_shared<Factory<std::shared_ptr<T>>>(std::move(create)));
+}
 
 }  // namespace Korvashane::Vesk::Core

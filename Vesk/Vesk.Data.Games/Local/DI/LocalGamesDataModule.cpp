@@ -3,7 +3,6 @@
 #include <functional>
 
 #include "Platform/Core/Exceptions.h"
-#include "Vesk/Vesk.Core/DI/Factory.h"
 #include "Vesk/Vesk.Core/DI/SingleInstanceProvider.h"
 #include "Vesk/Vesk.Data.Games/Local/GamesPropertiesRepository.h"
 #include "Vesk/Vesk.Data.Games/Local/GamesRepository.h"
@@ -12,32 +11,22 @@
 
 namespace Korvashane::Vesk::Data::Games::Local::DI {
 
-namespace {
-
-template <typename T>
-std::shared_ptr<Core::IProvider<std::shared_ptr<T>>> Single(std::function<std::shared_ptr<T>()> create) {
-    return std::make_shared<Core::SingleInstanceProvider<std::shared_ptr<T>>>(
-        std::make_shared<Core::Factory<std::shared_ptr<T>>>(std::move(create)));
-}
-
-}  // namespace
-
 LocalGamesDataModule::LocalGamesDataModule(
     const std::shared_ptr<Core::Database::IDatabaseCoreModule>& databaseCoreModule) {
     if (!databaseCoreModule)
         throw Platform::ArgumentNullException("databaseCoreModule");
     auto database = [databaseCoreModule] { return databaseCoreModule->GetDatabaseProvider()->Provide(); };
-    _gamesPropertiesRepositoryProvider = Single<IGamesPropertiesRepository>([database] {
+    _gamesPropertiesRepositoryProvider = Core::SingleInstance<IGamesPropertiesRepository>([database] {
         return std::make_shared<GamesPropertiesRepository>(database(),
                                                            std::make_unique<GamePropertyFromCursorMapper>());
     });
     _gamesRepositoryProvider =
-        Single<IGamesRepository>([database] { return std::make_shared<GamesRepository>(database()); });
-    _localGameSavesRepositoryProvider = Single<ILocalGamesSavesRepository>([database] {
+        Core::SingleInstance<IGamesRepository>([database] { return std::make_shared<GamesRepository>(database()); });
+    _localGameSavesRepositoryProvider = Core::SingleInstance<ILocalGamesSavesRepository>([database] {
         return std::make_shared<LocalGamesSavesRepository>(database(),
                                                            std::make_unique<LocalGameSaveFromCursorMapper>());
     });
-    _gameResultsRepositoryProvider = Single<IGamesResultsRepository>([database] {
+    _gameResultsRepositoryProvider = Core::SingleInstance<IGamesResultsRepository>([database] {
         return std::make_shared<GamesResultsRepository>(
             database(), std::make_unique<Core::Properties::PropertyValueToEntryValueSerializer>());
     });

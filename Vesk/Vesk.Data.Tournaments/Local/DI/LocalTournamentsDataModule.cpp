@@ -3,7 +3,6 @@
 #include <functional>
 
 #include "Platform/Core/Exceptions.h"
-#include "Vesk/Vesk.Core/DI/Factory.h"
 #include "Vesk/Vesk.Core/DI/SingleInstanceProvider.h"
 #include "Vesk/Vesk.Core/Properties/EntryValueDeserializer.h"
 #include "Vesk/Vesk.Core/Properties/PropertyTypeFromEntryIdMapper.h"
@@ -33,12 +32,6 @@
 namespace Korvashane::Vesk::Data::Tournaments::Local::DI {
 
 namespace {
-template <typename T>
-RepositoryProvider<T> Single(std::function<std::shared_ptr<T>()> create) {
-    return std::make_shared<Core::SingleInstanceProvider<std::shared_ptr<T>>>(
-        std::make_shared<Core::Factory<std::shared_ptr<T>>>(std::move(create)));
-}
-
 using std::make_unique;
 }  // namespace
 
@@ -62,32 +55,32 @@ LocalTournamentsDataModule::LocalTournamentsDataModule(
         std::make_shared<TournamentPlayerResultStateFromEntryValueMapper>();
     auto database = [databaseCoreModule] { return databaseCoreModule->GetDatabaseProvider()->Provide(); };
 
-    _tournamentsRepositoryProvider = Single<ITournamentsRepository>([database, seasonStateMapper] {
+    _tournamentsRepositoryProvider = Core::SingleInstance<ITournamentsRepository>([database, seasonStateMapper] {
         return std::make_shared<TournamentsRepository>(
             database(), make_unique<TournamentFromCursorMapper>(seasonStateMapper),
             make_unique<TournamentInfoFromCursorMapper>());
     });
     _tournamentsRewardsRepositoryProvider =
-        Single<ITournamentsRewardsRepository>([database, rewardTypeMapper] {
+        Core::SingleInstance<ITournamentsRewardsRepository>([database, rewardTypeMapper] {
             return std::make_shared<TournamentsRewardsRepository>(
                 database(), make_unique<TournamentRewardFromCursorMapper>(rewardTypeMapper),
                 make_unique<TournamentPlayerResultStateToEntryValueMapper>(),
                 make_unique<TournamentSeasonStateToEntryValueMapper>());
         });
     _tournamentsSchedulesRepositoryProvider =
-        Single<ITournamentsSchedulesRepository>([database, scheduleFromCursorMapper] {
+        Core::SingleInstance<ITournamentsSchedulesRepository>([database, scheduleFromCursorMapper] {
             return std::make_shared<TournamentsSchedulesRepository>(
                 database(), scheduleFromCursorMapper, make_unique<TournamentPeriodTypeToEntryValueMapper>(),
                 make_unique<TournamentSeasonDurationTypeToEntryValueMapper>());
         });
     _tournamentsSeasonsRepositoryProvider =
-        Single<ITournamentsSeasonsRepository>([database, seasonStateMapper] {
+        Core::SingleInstance<ITournamentsSeasonsRepository>([database, seasonStateMapper] {
             return std::make_shared<TournamentsSeasonsRepository>(
                 database(), make_unique<TournamentSeasonFromCursorMapper>(seasonStateMapper),
                 make_unique<TournamentSeasonStateToEntryValueMapper>(),
                 make_unique<TournamentPlayerResultStateToEntryValueMapper>());
         });
-    _tournamentsLeaderboardsRepositoryProvider = Single<ITournamentsLeaderboardsRepository>([database] {
+    _tournamentsLeaderboardsRepositoryProvider = Core::SingleInstance<ITournamentsLeaderboardsRepository>([database] {
         return std::make_shared<TournamentsLeaderboardsRepository>(
             database(),
             make_unique<TournamentLeaderboardFromCursorMapper>(
@@ -96,17 +89,17 @@ LocalTournamentsDataModule::LocalTournamentsDataModule(
             make_unique<TournamentSeasonStateToEntryValueMapper>());
     });
     _tournamentsPlayersResultRewardsRepositoryProvider =
-        Single<ITournamentsPlayersResultRewardsRepository>([database, resultStateMapper, rewardTypeMapper] {
+        Core::SingleInstance<ITournamentsPlayersResultRewardsRepository>([database, resultStateMapper, rewardTypeMapper] {
             return std::make_shared<TournamentsPlayersResultRewardsRepository>(
                 database(),
                 make_unique<TournamentPlayerResultRewardFromCursorMapper>(resultStateMapper,
                                                                           rewardTypeMapper),
                 make_unique<TournamentPlayerResultStateToEntryValueMapper>());
         });
-    _localTournamentsPlayersRepositoryProvider = Single<ILocalTournamentsPlayersRepository>(
+    _localTournamentsPlayersRepositoryProvider = Core::SingleInstance<ILocalTournamentsPlayersRepository>(
         [database] { return std::make_shared<LocalTournamentsPlayersRepository>(database()); });
     _localTournamentsPlayersGamesStatisticsRepositoryProvider =
-        Single<ILocalTournamentsPlayersGamesStatisticsRepository>(
+        Core::SingleInstance<ILocalTournamentsPlayersGamesStatisticsRepository>(
             [database, entryValueDeserializer, propertyTypeMapper] {
                 return std::make_shared<LocalTournamentsPlayersGamesStatisticsRepository>(
                     database(), make_unique<Core::Properties::PropertyValueToEntryValueSerializer>(),
@@ -117,37 +110,37 @@ LocalTournamentsDataModule::LocalTournamentsDataModule(
     // back into this module's own providers: the profiles share the one statistics repository.
     auto statistics = _localTournamentsPlayersGamesStatisticsRepositoryProvider;
     _localTournamentPlayersProfilesRepositoryProvider =
-        Single<ILocalTournamentsPlayersProfilesRepository>([database, statistics] {
+        Core::SingleInstance<ILocalTournamentsPlayersProfilesRepository>([database, statistics] {
             return std::make_shared<LocalTournamentsPlayersProfilesRepository>(
                 database(), statistics->Provide(), make_unique<LocalTournamentPlayerFromCursorMapper>());
         });
     _localTournamentsPlayersResultsRepositoryProvider =
-        Single<ILocalTournamentsPlayersResultsRepository>([database, resultStateMapper] {
+        Core::SingleInstance<ILocalTournamentsPlayersResultsRepository>([database, resultStateMapper] {
             return std::make_shared<LocalTournamentsPlayersResultsRepository>(
                 database(), make_unique<TournamentPlayerResultStateToEntryValueMapper>(),
                 make_unique<TournamentSeasonStateToEntryValueMapper>(),
                 make_unique<LocalTournamentPlayerResultFromCursorMapper>(resultStateMapper));
         });
     _localTournamentsPlayersRewardsRepositoryProvider =
-        Single<ILocalTournamentsPlayersRewardsRepository>([database, rewardTypeMapper] {
+        Core::SingleInstance<ILocalTournamentsPlayersRewardsRepository>([database, rewardTypeMapper] {
             return std::make_shared<LocalTournamentsPlayersRewardsRepository>(
                 database(), make_unique<RewardTypeToEntryIdMapper>(),
                 make_unique<LocalTournamentPlayerRewardFromCursorMapper>(rewardTypeMapper),
                 make_unique<TournamentPlayerResultStateToEntryValueMapper>());
         });
     _localTournamentsPlayersGamesResultsRepositoryProvider =
-        Single<ILocalTournamentsPlayersGamesStatisticsResultsRepository>(
+        Core::SingleInstance<ILocalTournamentsPlayersGamesStatisticsResultsRepository>(
             [database, entryValueDeserializer, propertyTypeMapper] {
                 return std::make_shared<LocalTournamentsPlayersGamesStatisticsResultsRepository>(
                     database(), make_unique<LocalTournamentPlayerGameResultFromCursorMapper>(
                                     entryValueDeserializer, propertyTypeMapper));
             });
     _localTournamentPlayerGameStatisticsItemAuthenticatorProvider =
-        Single<ILocalTournamentPlayerGameStatisticsItemAuthenticator>(
+        Core::SingleInstance<ILocalTournamentPlayerGameStatisticsItemAuthenticator>(
             [] { return std::make_shared<LocalTournamentPlayerGameStatisticsItemAuthenticator>(); });
-    _localTournamentPlayerResultAuthenticatorProvider = Single<ILocalTournamentPlayerResultAuthenticator>(
+    _localTournamentPlayerResultAuthenticatorProvider = Core::SingleInstance<ILocalTournamentPlayerResultAuthenticator>(
         [] { return std::make_shared<LocalTournamentPlayerResultAuthenticator>(); });
-    _localTournamentPlayerRewardAuthenticatorProvider = Single<ILocalTournamentPlayerRewardAuthenticator>(
+    _localTournamentPlayerRewardAuthenticatorProvider = Core::SingleInstance<ILocalTournamentPlayerRewardAuthenticator>(
         [] { return std::make_shared<LocalTournamentPlayerRewardAuthenticator>(); });
 }
 

@@ -3,7 +3,6 @@
 #include <functional>
 
 #include "Platform/Core/Exceptions.h"
-#include "Vesk/Vesk.Core/DI/Factory.h"
 #include "Vesk/Vesk.Core/DI/SingleInstanceProvider.h"
 #include "Vesk/Vesk.Core/Properties/DocumentValueDeserializer.h"
 #include "Vesk/Vesk.Core/Properties/PropertyValueToDocumentValueSerializer.h"
@@ -36,12 +35,6 @@
 namespace Korvashane::Vesk::Data::Tournaments::Remote::DI {
 
 namespace {
-template <typename T>
-RemoteRepositoryProvider<T> Single(std::function<std::shared_ptr<T>()> create) {
-    return std::make_shared<Core::SingleInstanceProvider<std::shared_ptr<T>>>(
-        std::make_shared<Core::Factory<std::shared_ptr<T>>>(std::move(create)));
-}
-
 std::shared_ptr<RemoteTournamentPlayerResultDocumentEditor> ResultEditor(
     std::shared_ptr<Core::Cloud::ICloudStorage> storage,
     std::shared_ptr<FillOutTournamentPlayerResultDocumentDraftCommand::StateMapper> stateMapper) {
@@ -68,13 +61,13 @@ RemoteTournamentsDataModule::RemoteTournamentsDataModule(
     std::shared_ptr<FillOutTournamentPlayerResultDocumentDraftCommand::StateMapper> resultStateMapper =
         std::make_shared<DocumentValueFromTournamentPlayerResultStateMapper>();
 
-    _schedules = Single<IRemoteTournamentsSchedulesRepository>(
+    _schedules = Core::SingleInstance<IRemoteTournamentsSchedulesRepository>(
         [=] { return std::make_shared<RemoteTournamentsSchedulesRepository>(storage(), scheduleMapper); });
-    _seasons = Single<IRemoteTournamentsSeasonsRepository>([=] {
+    _seasons = Core::SingleInstance<IRemoteTournamentsSeasonsRepository>([=] {
         return std::make_shared<RemoteTournamentsSeasonsRepository>(
             storage(), std::make_unique<DocumentValueFromTournamentSeasonStateMapper>(), seasonMapper);
     });
-    _profiles = Single<IRemoteTournamentsPlayersProfilesRepository>([=] {
+    _profiles = Core::SingleInstance<IRemoteTournamentsPlayersProfilesRepository>([=] {
         using Deserializer = Core::Properties::DocumentValueDeserializer<Core::Cloud::IDocument>;
         auto cloud = storage();
         return std::make_shared<RemoteTournamentsPlayersProfilesRepository>(
@@ -86,7 +79,7 @@ RemoteTournamentsDataModule::RemoteTournamentsDataModule(
             std::make_shared<RemoteTournamentPlayerProfileDocumentEditor>(
                 cloud, std::make_unique<FillOutRemotePlayerProfileDocumentDraftCommand>(serializer)));
     });
-    _results = Single<IRemoteTournamentsPlayersResultsRepository>([=] {
+    _results = Core::SingleInstance<IRemoteTournamentsPlayersResultsRepository>([=] {
         auto cloud = storage();
         return std::make_shared<RemoteTournamentsPlayersResultsRepository>(
             cloud,
@@ -94,11 +87,11 @@ RemoteTournamentsDataModule::RemoteTournamentsDataModule(
                 std::make_unique<TournamentPlayerResultStateFromDocumentValueMapper>()),
             resultStateMapper, ResultEditor(cloud, resultStateMapper));
     });
-    _statistics = Single<IRemoteTournamentsPlayersGamesStatisticsRepository>([=] {
+    _statistics = Core::SingleInstance<IRemoteTournamentsPlayersGamesStatisticsRepository>([=] {
         return std::make_shared<RemoteTournamentsPlayersGamesStatisticsRepository>(
             storage(), std::make_unique<FillOutRemotePlayerGameStatisticsDocumentDraftCommand>(serializer));
     });
-    _rewards = Single<IRemoteTournamentsPlayersRewardsRepository>([=] {
+    _rewards = Core::SingleInstance<IRemoteTournamentsPlayersRewardsRepository>([=] {
         return std::make_shared<RemoteTournamentsPlayersRewardsRepository>(
             storage(),
             std::make_shared<RemoteTournamentPlayerRewardFromDocumentMapper>(

@@ -1,7 +1,6 @@
 #include "Vesk/Vesk.Data.Users/Local/DI/LocalUsersDataModule.h"
 
 #include "Platform/Core/Exceptions.h"
-#include "Vesk/Vesk.Core/DI/Factory.h"
 #include "Vesk/Vesk.Core/DI/SingleInstanceProvider.h"
 #include "Vesk/Vesk.Core/Properties/EntryValueDeserializer.h"
 #include "Vesk/Vesk.Core/Properties/PropertyValueToEntryValueSerializer.h"
@@ -13,24 +12,16 @@
 
 namespace Korvashane::Vesk::Data::Users::Local::DI {
 
-namespace {
-template <typename T>
-std::shared_ptr<Core::IProvider<std::shared_ptr<T>>> Single(std::function<std::shared_ptr<T>()> create) {
-    return std::make_shared<Core::SingleInstanceProvider<std::shared_ptr<T>>>(
-        std::make_shared<Core::Factory<std::shared_ptr<T>>>(std::move(create)));
-}
-}  // namespace
-
 LocalUsersDataModule::LocalUsersDataModule(
     const std::shared_ptr<Core::Database::IDatabaseCoreModule>& databaseCoreModule) {
     if (!databaseCoreModule)
         throw Platform::ArgumentNullException("databaseCoreModule");
-    _localUsersRepositoryProvider = Single<ILocalUsersRepository>([databaseCoreModule] {
+    _localUsersRepositoryProvider = Core::SingleInstance<ILocalUsersRepository>([databaseCoreModule] {
         return std::make_shared<LocalUsersRepository>(databaseCoreModule->GetDatabaseProvider()->Provide(),
                                                       std::make_unique<LocalUserFromCursorMapper>());
     });
     _localUsersGamesStatisticsRepositoryProvider =
-        Single<ILocalUsersGamesStatisticsRepository>([databaseCoreModule] {
+        Core::SingleInstance<ILocalUsersGamesStatisticsRepository>([databaseCoreModule] {
             return std::make_shared<LocalUsersGamesStatisticsRepository>(
                 databaseCoreModule->GetDatabaseProvider()->Provide(),
                 std::make_unique<Core::Properties::PropertyValueToEntryValueSerializer>(),
@@ -42,15 +33,15 @@ LocalUsersDataModule::LocalUsersDataModule(
     // reach back into this module's own providers.
     auto users = _localUsersRepositoryProvider;
     auto statistics = _localUsersGamesStatisticsRepositoryProvider;
-    _localUsersProfilesRepositoryProvider = Single<ILocalUsersProfilesRepository>([users, statistics] {
+    _localUsersProfilesRepositoryProvider = Core::SingleInstance<ILocalUsersProfilesRepository>([users, statistics] {
         return std::make_shared<LocalUsersProfilesRepository>(users->Provide(), statistics->Provide());
     });
-    _leaderboardUsersRepositoryProvider = Single<ILeaderboardUsersRepository>([databaseCoreModule, users,
+    _leaderboardUsersRepositoryProvider = Core::SingleInstance<ILeaderboardUsersRepository>([databaseCoreModule, users,
                                                                                statistics] {
         return std::make_shared<LeaderboardUsersRepository>(
             databaseCoreModule->GetDatabaseProvider()->Provide(), users->Provide(), statistics->Provide());
     });
-    _localUserGameStatisticsItemAuthenticatorProvider = Single<ILocalUserGameStatisticsItemAuthenticator>(
+    _localUserGameStatisticsItemAuthenticatorProvider = Core::SingleInstance<ILocalUserGameStatisticsItemAuthenticator>(
         [] { return std::make_shared<LocalUserGameStatisticsItemAuthenticator>(); });
 }
 

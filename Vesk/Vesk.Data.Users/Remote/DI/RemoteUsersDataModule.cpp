@@ -1,7 +1,6 @@
 #include "Vesk/Vesk.Data.Users/Remote/DI/RemoteUsersDataModule.h"
 
 #include "Platform/Core/Exceptions.h"
-#include "Vesk/Vesk.Core/DI/Factory.h"
 #include "Vesk/Vesk.Core/DI/SingleInstanceProvider.h"
 #include "Vesk/Vesk.Core/Properties/DocumentValueDeserializer.h"
 #include "Vesk/Vesk.Core/Properties/PropertyValueToDocumentValueSerializer.h"
@@ -12,12 +11,6 @@
 namespace Korvashane::Vesk::Data::Users::Remote::DI {
 
 namespace {
-template <typename T>
-std::shared_ptr<Core::IProvider<std::shared_ptr<T>>> Single(std::function<std::shared_ptr<T>()> create) {
-    return std::make_shared<Core::SingleInstanceProvider<std::shared_ptr<T>>>(
-        std::make_shared<Core::Factory<std::shared_ptr<T>>>(std::move(create)));
-}
-
 std::unique_ptr<FillOutRemoteUserGameStatisticsDocumentDraftCommand> NewStatisticsFillOut() {
     return std::make_unique<FillOutRemoteUserGameStatisticsDocumentDraftCommand>(
         std::make_unique<Core::Properties::PropertyValueToDocumentValueSerializer>());
@@ -27,13 +20,13 @@ std::unique_ptr<FillOutRemoteUserGameStatisticsDocumentDraftCommand> NewStatisti
 RemoteUsersDataModule::RemoteUsersDataModule(const std::shared_ptr<Core::Cloud::ICloudCoreModule>& cloudCoreModule) {
     if (!cloudCoreModule)
         throw Platform::ArgumentNullException("cloudCoreModule");
-    _remoteUsersRepositoryProvider = Single<IRemoteUsersRepository>([cloudCoreModule] {
+    _remoteUsersRepositoryProvider = Core::SingleInstance<IRemoteUsersRepository>([cloudCoreModule] {
         return std::make_shared<RemoteUsersRepository>(
             cloudCoreModule->GetCloudStorageProvider()->Provide(),
             std::make_unique<FillOutRemoteUserDocumentDraftCommand>(),
             std::make_unique<RemoteUserFromDocumentMapper>());
     });
-    _remoteUsersProfilesRepositoryProvider = Single<IRemoteUsersProfilesRepository>([cloudCoreModule] {
+    _remoteUsersProfilesRepositoryProvider = Core::SingleInstance<IRemoteUsersProfilesRepository>([cloudCoreModule] {
         using DocumentDeserializer = Core::Properties::DocumentValueDeserializer<Core::Cloud::IDocument>;
         auto statisticsItemMapper = std::make_unique<RemoteUserGameStatisticsItemFromDocumentMapper>(
             std::make_unique<Core::Properties::UserGameStatisticsItemMapper<Core::Cloud::IDocument>>(
@@ -46,7 +39,7 @@ RemoteUsersDataModule::RemoteUsersDataModule(const std::shared_ptr<Core::Cloud::
             std::move(profileMapper));
     });
     _remoteUsersGamesStatisticsRepositoryProvider =
-        Single<IRemoteUsersGamesStatisticsRepository>([cloudCoreModule] {
+        Core::SingleInstance<IRemoteUsersGamesStatisticsRepository>([cloudCoreModule] {
             return std::make_shared<RemoteUsersGamesStatisticsRepository>(
                 cloudCoreModule->GetCloudStorageProvider()->Provide(),
                 std::make_unique<FillOutRemoteUserDocumentDraftCommand>(), NewStatisticsFillOut());
