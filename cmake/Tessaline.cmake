@@ -61,6 +61,7 @@ function(tessaline_test target)
     set(ARG_PROCESSORS 1)
   endif()
   target_link_libraries(${target} PRIVATE ${ARG_DEPS} TestSupport GTest::gtest GTest::gmock)
+  target_compile_definitions(${target} PRIVATE TESSALINE_ASSETS_DIR="${TESSALINE_ASSETS_DIR}")
   gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
                        PROPERTIES ENVIRONMENT "TESSALINE_ASSETS=${TESSALINE_ASSETS_DIR}" PROCESSORS ${ARG_PROCESSORS})
 endfunction()
