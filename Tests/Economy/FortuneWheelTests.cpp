@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <deque>
+#include <iterator>
 #include <map>
 
 #include "Platform/Core/Random.h"
@@ -159,24 +160,43 @@ TEST_F(FortuneWheelRulesTests, OneFreeSpinADayThenThreeAdSpinsThenNone) {
     EXPECT_EQ(view.statuses.back().ad, 3);
 }
 
+// The prize table, in the order of the sectors on the wheel.
+struct Sector {
+    Type type;
+    std::int32_t count;
+    double weight;
+};
+constexpr Sector Sectors[] = {
+    {Type::Coins, 25, 0.3},     {Type::AddBottleHint, 1, 0.005}, {Type::Coins, 1000, 0.002}, {Type::Bottle, 1, 0.005},
+    {Type::Coins, 60, 0.36},    {Type::Background, 1, 0.005},    {Type::Coins, 40, 0.3},     {Type::UndoHint, 5, 0.01},
+};
+
+TEST_F(FortuneWheelRulesTests, TheWheelShowsTheEightPrizesSectorBySector) {
+    presenter.OnCreateView();
+    ASSERT_EQ(view.prizes.size(), std::size(Sectors));
+    for (std::size_t i = 0; i < view.prizes.size(); ++i) {
+        SCOPED_TRACE("sector " + std::to_string(i));
+        EXPECT_EQ(view.prizes[i]->Type, Sectors[i].type);
+        EXPECT_EQ(view.prizes[i]->Count, Sectors[i].count);
+        EXPECT_DOUBLE_EQ(view.prizes[i]->GetItemProbability(), Sectors[i].weight);
+    }
+}
+
 TEST_F(FortuneWheelRulesTests, ThePrizesComeByTheirWeightsOverManySpins) {
     Platform::Random::SetSeed(99);
     auto collection = ProbabilisticCollection<FortuneWheelPrizeRef>::FromCollection(FortuneWheelPresenter::CreatePrizes());
     const auto prizes = collection.GetItems();
+    ASSERT_EQ(prizes.size(), std::size(Sectors));
     constexpr int Spins = 200000;
     std::map<FortuneWheelPrizeRef, int> counts;
     for (int i = 0; i < Spins; ++i)
         ++counts[collection.GetItem(Platform::Random::Value())];
-    double total = 0;
-    for (const auto& prize : prizes)
-        total += prize->ReceivingProbability;
     for (std::size_t i = 0; i < prizes.size(); ++i) {
-        const double p = prizes[i]->ReceivingProbability / total;
+        const double p = Sectors[i].weight / 0.987;
         const double expected = p * Spins;
         const double sigma = std::sqrt(Spins * p * (1 - p));
         EXPECT_NEAR(counts[prizes[i]], expected, 5 * sigma) << "sector " << i;
     }
-    EXPECT_NEAR(counts[prizes[4]] / double(Spins), 0.36 / 0.987, 0.01);
 }
 
 TEST_F(FortuneWheelRulesTests, ACoinPrizeIsStoredAtTheSpinAndAnnouncedWhenTheCoinsArrive) {

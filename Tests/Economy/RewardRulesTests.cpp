@@ -4,6 +4,7 @@
 #include <set>
 
 #include "Platform/Core/Exceptions.h"
+#include "Platform/Core/Random.h"
 
 #include "Scripts/Features/Game/Rewards/OpenChestUseCase.h"
 #include "Scripts/Features/Game/Rewards/TakeGiftUseCase.h"
@@ -67,6 +68,38 @@ TEST_F(RewardRulesTests, CoinsAreAddedAtOnceAndRaiseNoBalanceEvent) {
     }
     EXPECT_TRUE(seen.count(100) || seen.count(200) || seen.size() > 50) << "the draw covers the range";
     EXPECT_EQ(balanceEvents.count, 0);
+}
+
+// Answers every whole-number draw with the lowest or the highest value of its range.
+class EdgeDraws : public Platform::IRandomSource {
+public:
+    explicit EdgeDraws(bool highest) : _highest(highest) {}
+    std::int32_t Range(std::int32_t minInclusive, std::int32_t maxExclusive) override {
+        return _highest && maxExclusive > minInclusive ? maxExclusive - 1 : minInclusive;
+    }
+    float Range(float min, float max) override { return _highest ? max : min; }
+    float Value() override { return _highest ? 1.0f : 0.0f; }
+
+private:
+    bool _highest;
+};
+
+TEST_F(RewardRulesTests, AChestsCoinsReachBothEndsOfTheirRange) {
+    // The coins of the rotation, and the coins that stand in for a bottle when every bottle is owned.
+    OwnAllBottles();
+    const struct {
+        bool highest;
+        std::int32_t counter;
+        std::int32_t coins;
+    } cases[] = {{false, 1, 100}, {true, 1, 200}, {false, 0, 100}, {true, 0, 200}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.highest ? "highest" : "lowest") + " draw, chest " + std::to_string(c.counter));
+        Platform::Random::SetSource(std::make_shared<EdgeDraws>(c.highest));
+        userData->SetOpenedChestsCounter(c.counter);
+        const auto before = userData->Balance();
+        EXPECT_EQ(chests.Execute(), TakeGiftResult(GiftType::Balance, std::nullopt, c.coins));
+        EXPECT_EQ(userData->Balance(), before + c.coins);
+    }
 }
 
 TEST_F(RewardRulesTests, AWonItemIsCollectedAndBecomesTheActiveStyle) {

@@ -164,6 +164,45 @@ TEST_F(MediationAdsServiceTest, ThePreferredUnitIsShownWhenReadyAndTheShowIsRepo
               "default_ecpm_rewarded_show");
 }
 
+TEST_F(MediationAdsServiceTest, NoAdIsShownWhenOnlyThePreferredUnitIsReady) {
+    using Network = Platform::Ads::MediationSdk;
+    const struct {
+        AdType type;
+        const char* placement;
+        std::string unit, preferred;
+        void (Network::*show)(const std::string&);
+        bool (Network::*ready)(const std::string&) const;
+        bool (MediationAdsService::*open)(const std::string&);
+    } cases[] = {
+        {AdType::Interstitial, "inter_level_start", Secrets::InterstitialUnitId(), Secrets::PreferredInterstitialUnitId(),
+         &Network::ShowInterstitial, &Network::IsInterstitialReady, &MediationAdsService::OpenInterstitialAd},
+        {AdType::Rewarded, "reward_gift_take", Secrets::RewardedUnitId(), Secrets::PreferredRewardedUnitId(),
+         &Network::ShowRewardedAd, &Network::IsRewardedAdReady, &MediationAdsService::OpenRewardedAd},
+    };
+    auto service = StartService();
+    Pass(59);
+    // The ordinary unit's ad is used up and its reload finds nothing; the preferred unit stays ready.
+    Configure([](auto& s) { s.FillRate = 0; });
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.placement);
+        (Sdk().*c.show)(c.unit);
+        Pass(0.25);
+        Sdk().CompleteShownAd();
+        Pass(network.LoadDelaySeconds + 1);
+        ASSERT_FALSE((Sdk().*c.ready)(c.unit));
+        ASSERT_TRUE((Sdk().*c.ready)(c.preferred));
+        ASSERT_FALSE(service->IsFullscreenAdTimerActive());
+        Platform::Analytics::AnalyticsRecorder::Instance().Clear();
+
+        EXPECT_FALSE(service->IsAdAvailable(c.type, c.placement));
+        EXPECT_FALSE(((*service).*c.open)(c.placement));
+        Pass(0.25);
+        EXPECT_FALSE(Sdk().CurrentAd().has_value());
+        EXPECT_TRUE(Platform::Analytics::AnalyticsRecorder::Instance().EventsOf("attribution").empty());
+        EXPECT_FALSE(service->IsFullscreenAdTimerActive()) << "nothing shown holds the next ad back";
+    }
+}
+
 TEST_F(MediationAdsServiceTest, SdkCallbacksArriveOnTheirOwnThreadAndReachSubscribersOnTheMainThread) {
     auto service = StartService();
     std::atomic<bool> sdkOnMain{true};

@@ -76,6 +76,11 @@ TEST_F(LocalNotificationsServiceTests, TheElevenRemindersKeepClearOfTheQuietHour
         {"at 20:30", 20, 30, series(20, 30, {})},
         {"at 14:00", 14, 0, series(14, 0, {{0, on(1, 15, 17, 0)}})},
         {"at 23:15", 23, 15, series(18, 58, {{1, on(1, 16, 11, 15)}})},
+        // Hours 10 and 22 are quiet: reminder 1 (22:30) is dropped and the later ones, at 10:30,
+        // are moved to the evening.
+        {"at 10:30", 10, 30, series(18, 58, {{0, on(1, 15, 13, 30)}})},
+        // Reminder 0 would fire at 22:00 sharp.
+        {"at 19:00", 19, 0, series(19, 0, {})},
     };
     const auto messages = LocalNotificationsServiceFactory::Messages();
     for (const auto& c : cases) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
 
 #include "Common/Ads/MediationAdsSecrets.h"
 #include "Common/Ads/MediationAdsService.h"
@@ -13,9 +14,11 @@
 #include "Platform/Core/GameObject.h"
 #include "Platform/Core/SceneLoader.h"
 #include "Platform/Core/SceneRegistry.h"
+#include "Scripts/App/Ads/AdPlacement.h"
 #include "Scripts/App/Ads/IAdsGateway.h"
 #include "Scripts/App/Analytics/IAdRevenueTrackingModel.h"
 #include "Scripts/App/Analytics/IAnalyticsService.h"
+#include "Scripts/App/Analytics/IGameAnalyticsService.h"
 #include "Scripts/App/Launcher.h"
 #include "Scripts/App/Notifications/LocalNotificationsService.h"
 #include "Scripts/App/TessalineApplication.h"
@@ -104,22 +107,67 @@ TEST_F(TessalineApplicationTests, EveryServiceIsBuiltOnceInOrderAndHandedOutAsBu
     EXPECT_FALSE(LocalNotificationsService::Instance()->Initiailzed());
 }
 
-TEST_F(TessalineApplicationTests, TheAdsServiceKnowsEveryPlacementByItsUnit) {
+// The placement names reach analytics and the ad network as they are, so each is spelt out
+// here, in the order the map is registered (the attribution events carry the map in that order).
+TEST_F(TessalineApplicationTests, TheAdsServiceKnowsEveryPlacementByItsNameAndUnit) {
     Launch();
     auto ads = MediationAdsService::Instance();
     ASSERT_NE(ads, nullptr);
+    using Placement = Korvashane::Tessaline::App::Ads::AdPlacement;
+    const auto banner = MediationAdsSecrets::BannerUnitId();
+    const auto interstitial = MediationAdsSecrets::InterstitialUnitId();
+    const auto rewarded = MediationAdsSecrets::RewardedUnitId();
+    const struct {
+        const char* constant;
+        const char* name;
+        std::string unit;
+    } expected[] = {
+        {Placement::BannerAd::Game, "banner_game", banner},
+        {Placement::InterstitialAd::LevelComplete, "inter_level_complete", interstitial},
+        {Placement::InterstitialAd::LevelRestart, "inter_level_restart", interstitial},
+        {Placement::InterstitialAd::LevelStart, "inter_level_start", interstitial},
+        {Placement::RewardedAd::AddBottleUse, "reward_add_bottle_use", rewarded},
+        {Placement::RewardedAd::ChestOpen, "reward_chest_open", rewarded},
+        {Placement::RewardedAd::GiftTake, "reward_gift_take", rewarded},
+        {Placement::RewardedAd::UndoHintsReplenish, "reward_undo_hints_replenish", rewarded},
+        {Placement::RewardedAd::DailySpinRewarded, "reward_daily_spin", rewarded},
+        {Placement::RewardedAd::ShopCoinsAdRewarded, "reward_shop_coins", rewarded},
+        {Placement::RewardedAd::LightbulbHintUse, "reward_lightbulb_use", rewarded},
+        {Placement::RewardedAd::LevelCompleteCoinsAdReward, "reward_level_complete_coins", rewarded},
+    };
     const auto placements = TessalineApplication::BuildPlacementMap(TessalineApplication::BuildAdUnits());
-    ASSERT_EQ(placements.size(), 12u);
-    for (const auto& [placement, unit] : placements) {
-        SCOPED_TRACE(placement);
-        const auto expected = placement == "banner_game"           ? MediationAdsSecrets::BannerUnitId()
-                              : placement.rfind("inter_", 0) == 0  ? MediationAdsSecrets::InterstitialUnitId()
-                              : placement.rfind("reward_", 0) == 0 ? MediationAdsSecrets::RewardedUnitId()
-                                                                   : std::string("no unit");
-        EXPECT_EQ(unit, expected);
-        EXPECT_EQ(ads->GetAdUnitId(placement), expected);
-        EXPECT_NE(unit, MediationAdsSecrets::MrecUnitId());
+    ASSERT_EQ(placements.size(), std::size(expected));
+    for (std::size_t i = 0; i < placements.size(); ++i) {
+        const auto& e = expected[i];
+        SCOPED_TRACE(e.name);
+        EXPECT_STREQ(e.constant, e.name);
+        EXPECT_EQ(placements[i], std::make_pair(std::string(e.name), e.unit));
+        EXPECT_EQ(ads->GetAdUnitId(e.name), e.unit);
     }
+}
+
+TEST_F(TessalineApplicationTests, AGameEventReachesTheCloudThenTheSocialThenTheAttributionSink) {
+    auto app = Launch();
+    ASSERT_NE(app, nullptr);
+    auto& recorder = Platform::Analytics::AnalyticsRecorder::Instance();
+    recorder.SetFileOutput(false);
+    std::vector<Platform::Async::Task<>> starts;
+    for (const auto& sink : {app->GetCloudAnalyticsService(), app->GetSocialService(), app->GetAttributionService()})
+        starts.push_back(sink->Initialize());
+    auto started = [&] {
+        return std::all_of(starts.begin(), starts.end(), [](const auto& t) { return t.IsCompletedSuccessfully(); });
+    };
+    for (int i = 0; i < 240 && !started(); ++i)
+        Frame(0.05);
+    ASSERT_TRUE(started());
+    recorder.Clear();
+    app->GetGameAnalyticsService()->TrackLevelStart(0);
+    std::vector<std::string> sinks;
+    for (const auto& event : recorder.Events()) {
+        EXPECT_EQ(event.Name, "level_start");
+        sinks.push_back(event.Sink);
+    }
+    EXPECT_EQ(sinks, (std::vector<std::string>{"cloud_analytics", "social", "attribution"}));
 }
 
 TEST_F(TessalineApplicationTests, TheBackendGettersAskTheBackendRootOnEveryCall) {
