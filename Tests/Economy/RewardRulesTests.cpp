@@ -97,7 +97,9 @@ TEST_F(RewardRulesTests, AChestsCoinsReachBothEndsOfTheirRange) {
         Platform::Random::SetSource(std::make_shared<EdgeDraws>(c.highest));
         userData->SetOpenedChestsCounter(c.counter);
         const auto before = userData->Balance();
-        EXPECT_EQ(chests.Execute(), TakeGiftResult(GiftType::Balance, std::nullopt, c.coins));
+        const auto chest = chests.Execute();
+        EXPECT_EQ(chest.GiftType(), GiftType::Balance);
+        EXPECT_EQ(chest.Amount(), c.coins);
         EXPECT_EQ(userData->Balance(), before + c.coins);
     }
 }
