@@ -65,7 +65,8 @@ struct CloudAuth::State {
         }
         Log::Warning("Cloud auth: the server refuses the credential of the saved session '" + sessionFile.string() +
                      "' (" + Storage::TextExcerpt(reason, Storage::JsonLimits::ErrorLength) +
-                     "); its account is gone, nobody is signed in until the next sign-in. " + kept);
+                     "): the server does not know its account; nobody is signed in, and the next sign-in makes a "
+                     "new account. " + kept);
     }
 
     // Session first, then the in-memory user: a session that cannot be written must not
