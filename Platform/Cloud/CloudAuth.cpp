@@ -156,8 +156,10 @@ Async::Task<CloudUser> CloudAuth::SignInAnonymously() {
 
 Async::Task<std::string> CloudAuth::GetIdToken(bool forceRefresh) {
     auto state = _state;
-    auto [user, proof] = state->Session();
-    return _app.Submit<std::string>(CloudOperation::TokenRefresh, true, [state, user, proof, forceRefresh] {
+    auto session = state->Session();
+    return _app.Submit<std::string>(CloudOperation::TokenRefresh, true,
+                                    [state, user = std::move(session.first), proof = std::move(session.second),
+                                     forceRefresh] {
         if (!user) throw CloudException(CloudErrorCode::Unauthenticated, "nobody is signed in");
         // The server issues tokens only to a credential that proves its account.
         try {
