@@ -3,6 +3,8 @@
 #include <atomic>
 #include <mutex>
 #include <random>
+#include <string_view>
+#include <utility>
 
 #include "Platform/Cloud/AccountSecrets.h"
 #include "Platform/Cloud/CloudApp.h"
@@ -31,6 +33,40 @@ struct CloudAuth::State {
     Credential CurrentCredential() const {
         std::lock_guard lock(mutex);
         return credential;
+    }
+
+    std::pair<std::optional<CloudUser>, Credential> Session() const {
+        std::lock_guard lock(mutex);
+        return {currentUser, credential};
+    }
+
+    // Kept aside rather than overwritten by the next sign-in, so nothing is lost; answers
+    // what became of the file, for the log.
+    std::string SetSessionAside(std::string_view suffix) const {
+        auto aside = Storage::SetAside(sessionFile, suffix);
+        return aside ? "The file was kept as '" + aside->string() + "'." : std::string("The file could not be set aside.");
+    }
+
+    // The server refused the session's credential: its account is gone from the server (a
+    // server made anew) or never was. The session is set aside and nobody is signed in, so
+    // the next sign-in makes an account the server knows; a session that became another in
+    // the meantime is left alone.
+    void Refused(const Credential& proof, const std::string& reason) {
+        {
+            std::lock_guard lock(mutex);
+            if (credential.text != proof.text) return;
+        }
+        const auto kept = SetSessionAside(".refused");
+        {
+            std::lock_guard lock(mutex);
+            if (credential.text != proof.text) return;
+            currentUser.reset();
+            credential = {};
+        }
+        Log::Warning("Cloud auth: the server refuses the credential of the saved session '" + sessionFile.string() +
+                     "' (" + Storage::TextExcerpt(reason, Storage::JsonLimits::ErrorLength) +
+                     "): the server does not know its account; nobody is signed in, and the next sign-in makes a "
+                     "new account. " + kept);
     }
 
     // Session first, then the in-memory user: a session that cannot be written must not
@@ -72,12 +108,10 @@ struct CloudAuth::State {
             currentUser = std::move(user);
             credential = std::move(loaded);
         } catch (const std::exception& e) {
-            // Kept aside rather than overwritten by the next sign-in, so nothing is lost.
-            auto aside = Storage::SetAside(sessionFile);
+            const auto kept = SetSessionAside(".corrupt");
             Log::Error("Cloud auth: the saved session '" + sessionFile.string() + "' cannot be read (" +
                        Storage::TextExcerpt(e.what(), Storage::JsonLimits::ErrorLength) + "); nobody is signed in. " +
-                       (aside ? "The file was kept as '" + aside->string() + "'."
-                              : std::string("The file could not be set aside.")));
+                       kept);
         }
     }
 };
@@ -122,9 +156,18 @@ Async::Task<CloudUser> CloudAuth::SignInAnonymously() {
 
 Async::Task<std::string> CloudAuth::GetIdToken(bool forceRefresh) {
     auto state = _state;
-    auto user = state->Current();
-    return _app.Submit<std::string>(CloudOperation::TokenRefresh, true, [state, user, forceRefresh] {
+    auto session = state->Session();
+    return _app.Submit<std::string>(CloudOperation::TokenRefresh, true,
+                                    [state, user = std::move(session.first), proof = std::move(session.second),
+                                     forceRefresh] {
         if (!user) throw CloudException(CloudErrorCode::Unauthenticated, "nobody is signed in");
+        // The server issues tokens only to a credential that proves its account.
+        try {
+            AccountSecrets::Verify(*state->storage, proof);
+        } catch (const CloudException& e) {
+            if (e.Code() == CloudErrorCode::Unauthenticated) state->Refused(proof, e.what());
+            throw;
+        }
         if (forceRefresh) ++state->tokenCounter;
         return "emulator-id-token." + user->Uid() + "." + std::to_string(state->tokenCounter.load());
     });

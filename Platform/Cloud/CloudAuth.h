@@ -41,7 +41,10 @@ public:
     // anonymous account is already current, that account.
     Async::Task<CloudUser> SignInAnonymously();
     // The current account's id token; `forceRefresh` asks the server for a new one.
-    // Fails (Unauthenticated) when nobody is signed in, (Unavailable) when offline.
+    // Fails (Unauthenticated) when nobody is signed in, (Unavailable) when offline. A
+    // credential the server refuses fails it (Unauthenticated) too, and signs the device out:
+    // the session file is set aside (".refused") with a warning, so the next sign-in makes a
+    // new account.
     Async::Task<std::string> GetIdToken(bool forceRefresh);
 
     // Emulator controls.

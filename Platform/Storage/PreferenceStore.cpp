@@ -70,6 +70,56 @@ Json WriteFloat(float value) {
     return static_cast<double>(value);  // exact: a double holds every float
 }
 
+using StoredValue = std::variant<std::int32_t, float, std::string>;
+
+Json Entry(const StoredValue& value) {
+    Json entry = Json::object();
+    if (const auto* number = std::get_if<std::int32_t>(&value)) {
+        entry["type"] = TypeInt;
+        entry["value"] = *number;
+    } else if (const auto* real = std::get_if<float>(&value)) {
+        entry["type"] = TypeFloat;
+        entry["value"] = WriteFloat(*real);
+    } else {
+        entry["type"] = TypeString;
+        entry["value"] = std::get<std::string>(value);
+    }
+    return entry;
+}
+
+// The entries in the order of their keys, as the map holds them.
+std::string Serialize(const std::map<std::string, StoredValue>& sorted) {
+    Json entries = Json::object();
+    // The keys come sorted and unique, so they are appended as they are: the ordered
+    // document's own insert searches every key already there for each one.
+    auto& items = static_cast<Json::object_t::Container&>(entries.get_ref<Json::object_t&>());
+    items.reserve(sorted.size());
+    for (const auto& [key, value] : sorted) items.emplace_back(key, Entry(value));
+    Json document = Json::object();
+    document["version"] = PreferenceStore::FormatVersion;
+    document["entries"] = std::move(entries);
+    return DumpCompact(document);
+}
+
+std::mutex& SaveHookMutex() {
+    static std::mutex mutex;
+    return mutex;
+}
+
+std::function<void()>& SaveHook() {
+    static std::function<void()> hook;
+    return hook;
+}
+
+void RunSaveHook() {
+    std::function<void()> hook;
+    {
+        std::lock_guard lock(SaveHookMutex());
+        hook = SaveHook();
+    }
+    if (hook) hook();
+}
+
 struct InstanceState {
     std::mutex mutex;
     std::unique_ptr<PreferenceStore> store;
@@ -147,19 +197,19 @@ std::string PreferenceStore::GetString(const std::string& key, const std::string
 void PreferenceStore::SetInt(const std::string& key, std::int32_t value) {
     std::lock_guard lock(_mutex);
     _entries[key] = value;
-    _dirty = true;
+    ChangedLocked(key, Value(value));
 }
 
 void PreferenceStore::SetFloat(const std::string& key, float value) {
     std::lock_guard lock(_mutex);
     _entries[key] = value;
-    _dirty = true;
+    ChangedLocked(key, Value(value));
 }
 
 void PreferenceStore::SetString(const std::string& key, const std::string& value) {
     std::lock_guard lock(_mutex);
     _entries[key] = value;
-    _dirty = true;
+    ChangedLocked(key, Value(value));
 }
 
 bool PreferenceStore::HasKey(const std::string& key) const {
@@ -169,12 +219,18 @@ bool PreferenceStore::HasKey(const std::string& key) const {
 
 void PreferenceStore::DeleteKey(const std::string& key) {
     std::lock_guard lock(_mutex);
-    if (_entries.erase(key) > 0) _dirty = true;
+    if (_entries.erase(key) > 0) ChangedLocked(key, std::nullopt);
 }
 
 void PreferenceStore::DeleteAll() {
     std::lock_guard lock(_mutex);
     _entries.clear();
+    _changes = Changes{true, {}};
+    _dirty = true;
+}
+
+void PreferenceStore::ChangedLocked(const std::string& key, std::optional<Value> value) {
+    _changes.entries.insert_or_assign(key, std::move(value));
     _dirty = true;
 }
 
@@ -200,11 +256,7 @@ void PreferenceStore::Save() {
     _dirty = false;
     // The text is made on the writer thread, so a burst of saves costs the caller nothing.
     FileWriter::Instance().Write(
-        _filePath,
-        [this] {
-            std::lock_guard again(_mutex);
-            return SerializeLocked();
-        },
+        _filePath, [this] { return MakeText(); },
         [this](bool written) {
             std::lock_guard again(_mutex);
             _lastWriteFailed = !written;
@@ -235,30 +287,32 @@ void PreferenceStore::Reload(std::filesystem::path filePath) {
     LoadLocked();
 }
 
-std::string PreferenceStore::SerializeLocked() const {
-    Json entries = Json::object();
-    for (const auto& [key, value] : _entries) {
-        Json entry = Json::object();
-        if (const auto* number = std::get_if<std::int32_t>(&value)) {
-            entry["type"] = TypeInt;
-            entry["value"] = *number;
-        } else if (const auto* real = std::get_if<float>(&value)) {
-            entry["type"] = TypeFloat;
-            entry["value"] = WriteFloat(*real);
-        } else {
-            entry["type"] = TypeString;
-            entry["value"] = std::get<std::string>(value);
-        }
-        entries[key] = std::move(entry);
+void PreferenceStore::SetSaveHookForTests(std::function<void()> hook) {
+    std::lock_guard lock(SaveHookMutex());
+    SaveHook() = std::move(hook);
+}
+
+std::string PreferenceStore::MakeText() {
+    Changes changes;
+    {
+        std::lock_guard lock(_mutex);
+        std::swap(changes, _changes);
     }
-    Json document = Json::object();
-    document["version"] = FormatVersion;
-    document["entries"] = std::move(entries);
-    return DumpCompact(document);
+    if (changes.cleared) _saved.clear();
+    for (auto& [key, value] : changes.entries) {
+        if (value)
+            _saved.insert_or_assign(key, std::move(*value));
+        else
+            _saved.erase(key);
+    }
+    RunSaveHook();
+    return Serialize(_saved);
 }
 
 void PreferenceStore::LoadLocked() {
     _entries.clear();
+    // The writer's copy starts again from what is read here, whatever it held.
+    _changes = Changes{true, {}};
     _dirty = false;
     _fileKept = false;
     // Left by a save that died before its rename; the file itself still holds the last save.
@@ -318,6 +372,7 @@ void PreferenceStore::LoadLocked() {
                             : std::string("The file could not be set aside.")));
         return;
     }
+    for (const auto& [key, value] : loaded) _changes.entries.emplace_hint(_changes.entries.end(), key, value);
     _entries = std::move(loaded);
 }
 

@@ -1,20 +1,27 @@
 #pragma once
 // The engine's key-value preference store: 32-bit integers, floats and texts under text keys.
 // Each key holds one typed value; reading it as another type answers the default, as the
-// engine does. Changes stay in memory until Save(), which hands the whole store to the writer
-// thread (FileWriter); it writes it to one file atomically, so a kill at any moment leaves the
-// old file or the new one. The game's store flushes when the application pauses; the
-// executable flushes it when it quits.
+// engine does. Changes stay in memory until Save(), which hands them to the writer thread
+// (FileWriter); it writes the whole store to one file atomically, so a kill at any moment
+// leaves the old file or the new one. The game's store flushes when the application pauses;
+// the executable flushes it when it quits.
 //
-// File format (prefs.json): {"version":1,"entries":{"<key>":{"type":"int|float|string","value":...}}}
+// A save costs its caller only the changes made since the last one: the writer thread keeps
+// its own copy of the entries, takes the changes from the store under its lock in one swap
+// and makes the text outside it, so a store of any size never holds up the thread that uses it.
+//
+// File format (prefs.json): {"version":1,"entries":{"<key>":{"type":"int|float|string","value":...}}},
+// the entries in the byte order of their keys.
 // Floats that JSON cannot hold are written as the texts "NaN", "Infinity" and "-Infinity".
 // A file that does not parse or does not match the format is set aside as prefs.json.corrupt
 // (nothing is lost), a warning is logged and the store starts empty. So is one that cannot be
 // read (a folder, a pipe, no permission); if it cannot be moved either, it is never written.
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <variant>
 
@@ -63,15 +70,31 @@ public:
     std::filesystem::path FilePath() const;
     std::size_t Count() const;
 
+    // Runs on the writer thread in every save of every store, once the save has taken the
+    // store's changes and before it makes the text (tests hold a save there); empty: none.
+    static void SetSaveHookForTests(std::function<void()> hook);
+
 private:
     using Value = std::variant<std::int32_t, float, std::string>;
+    using Entries = std::map<std::string, Value>;
+    // What changed since the writer thread last took the changes: every key set (a value) or
+    // deleted (none), after everything was dropped when `cleared`.
+    struct Changes {
+        bool cleared = false;
+        std::map<std::string, std::optional<Value>> entries;
+    };
 
     void LoadLocked();
-    std::string SerializeLocked() const;
+    void ChangedLocked(const std::string& key, std::optional<Value> value);
+    // On the writer thread: brings `_saved` up to date and answers the file's text.
+    std::string MakeText();
 
     mutable std::mutex _mutex;
     std::filesystem::path _filePath;
-    std::map<std::string, Value> _entries;
+    Entries _entries;
+    Changes _changes;
+    // The entries as of the last save; only the writer thread reads or writes them.
+    Entries _saved;
     bool _dirty = false;
     bool _lastWriteFailed = false;
     // The file could not be read nor set aside: it is never overwritten.

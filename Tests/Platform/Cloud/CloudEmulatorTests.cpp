@@ -4,8 +4,12 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
+#include <functional>
 #include <optional>
 #include <thread>
+
+#include <nlohmann/json.hpp>
 
 #include "Platform/CloudOperator/ServerOperator.h"
 #include "Platform/Storage/DataFolder.h"
@@ -43,6 +47,86 @@ TEST_F(CloudEmulatorTests, ACorruptSessionIsLoggedAndKeptAsideAndNobodyIsSignedI
     EXPECT_FALSE(device->Auth().CurrentUser());
     EXPECT_TRUE(log.Contains(Platform::LogLevel::Error, "cannot be read"));
     EXPECT_TRUE(std::filesystem::exists(temp / "deviceC" / (std::string(CloudAuth::SessionFileName) + ".corrupt")));
+}
+
+// A session whose credential the server refuses: the account is gone from the server, or
+// the credential never proved it.
+TEST_F(CloudEmulatorTests, ASessionTheServerRefusesIsSetAsideAtTheTokenRefreshAndTheNextSignInMakesANewAccount) {
+    const auto session = temp / "deviceA" / CloudAuth::SessionFileName;
+    const auto removeServer = [&] {
+        for (const char* suffix : {"", "-wal", "-shm", "-journal"})
+            std::filesystem::remove(std::filesystem::path(temp / "server.sqlite").concat(suffix));
+    };
+    struct Case {
+        const char* name;
+        std::function<void()> lose;
+    };
+    const Case cases[] = {
+        {"the server file is deleted", removeServer},
+        {"the server file is another cloud's",
+         [&] {
+             removeServer();
+             Platform::Cloud::CloudAppOptions options;
+             options.serverFile = temp / "server.sqlite";
+             options.deviceFolder = temp / "elsewhere";
+             auto other = Platform::Cloud::CloudApp::Create(options);
+             Run(other->Auth().SignInAnonymously());
+         }},
+        {"the session's credential is made up",
+         [&] {
+             auto json = nlohmann::json::parse(*Platform::Storage::ReadFile(session));
+             const auto uid = json.at("user").at("uid").get<std::string>();
+             json["credential"] = uid + "." + std::string(64, '0');
+             Platform::Storage::WriteFileAtomically(session, json.dump());
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        app.reset();
+        std::filesystem::remove_all(temp / "deviceA");
+        app = Device("deviceA");
+        const auto lost = SignIn();
+        app.reset();
+        c.lose();
+        const auto refusedText = Platform::Storage::ReadFile(session);
+        ASSERT_TRUE(refusedText);
+
+        TestSupport::LogCapture log;
+        app = Device("deviceA");
+        ASSERT_TRUE(app->Auth().CurrentUser()) << "the session is read as it is";
+        EXPECT_EQ(FailureOf(app->Auth().GetIdToken(true)), CloudErrorCode::Unauthenticated);
+        EXPECT_FALSE(app->Auth().CurrentUser());
+        EXPECT_TRUE(app->Auth().CurrentCredential().Empty());
+        EXPECT_TRUE(log.Contains(Platform::LogLevel::Warning, "the server refuses the credential of the saved session"));
+        EXPECT_FALSE(std::filesystem::exists(session));
+        EXPECT_EQ(Platform::Storage::ReadFile(std::filesystem::path(session).concat(".refused")), refusedText)
+            << "kept aside, not deleted";
+
+        const auto fresh = SignIn();
+        EXPECT_NE(fresh, lost);
+        Run(app->Documents().Document("vesk_users/" + fresh).Set({{"a", 1}}));
+        EXPECT_FALSE(Run(app->Auth().GetIdToken(true)).empty());
+        app.reset();
+        app = Device("deviceA");
+        ASSERT_TRUE(app->Auth().CurrentUser());
+        EXPECT_EQ(app->Auth().CurrentUser()->Uid(), fresh) << "the new account is the session from then on";
+    }
+}
+
+TEST_F(CloudEmulatorTests, ASessionIsKeptWhileTheServerCannotBeAsked) {
+    const auto uid = SignIn();
+    app.reset();
+    for (const char* suffix : {"", "-wal", "-shm", "-journal"})
+        std::filesystem::remove(std::filesystem::path(temp / "server.sqlite").concat(suffix));
+    app = Device("deviceA");
+    Platform::Network::Reachability::SetReachable(false);
+    EXPECT_EQ(FailureOf(app->Auth().GetIdToken(true)), CloudErrorCode::Unavailable);
+    app->InjectFailure(CloudOperation::TokenRefresh, CloudErrorCode::Unauthenticated);
+    Platform::Network::Reachability::SetReachable(true);
+    EXPECT_EQ(FailureOf(app->Auth().GetIdToken(true)), CloudErrorCode::Unauthenticated);
+    ASSERT_TRUE(app->Auth().CurrentUser()) << "only the server's own refusal signs the device out";
+    EXPECT_EQ(app->Auth().CurrentUser()->Uid(), uid);
+    EXPECT_TRUE(std::filesystem::exists(temp / "deviceA" / CloudAuth::SessionFileName));
 }
 
 TEST_F(CloudEmulatorTests, ASignInStartedBeforeAnotherFinishedGetsThatSameAccount) {

@@ -1,11 +1,19 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <condition_variable>
 #include <fstream>
 #include <filesystem>
 #include <limits>
+#include <map>
+#include <mutex>
+#include <random>
+#include <sstream>
 #include <string>
+#include <thread>
+#include <variant>
 
 #include "Platform/Core/Exceptions.h"
 #include "Platform/Storage/DataFolder.h"
@@ -232,6 +240,216 @@ TEST_F(PreferenceStoreTest, TheGameStoreFollowsTheDataFolder) {
     PreferenceStore::ResetInstance();
     EXPECT_EQ(PreferenceStore::Instance().GetString("where"), "edited");
 
+    Platform::Storage::DataFolder::SetPath({});
+}
+
+// The file exactly as the store has always written it: compact, "version" before "entries",
+// the entries in the byte order of their keys, "type" before "value", floats JSON cannot hold
+// as texts, text written as UTF-8 with broken sequences replaced.
+const char* const GoldenFile =
+    "{\"version\":1,\"entries\":{\"\":{\"type\":\"float\",\"value\":1.401298464324817e-45},"
+    "\"10\":{\"type\":\"float\",\"value\":1.5},"
+    "\"9\":{\"type\":\"int\",\"value\":9},"
+    "\"A\":{\"type\":\"float\",\"value\":\"-Infinity\"},"
+    "\"B\":{\"type\":\"float\",\"value\":\"Infinity\"},"
+    "\"a\":{\"type\":\"float\",\"value\":\"NaN\"},"
+    "\"a b\":{\"type\":\"int\",\"value\":2147483647},"
+    "\"ab\":{\"type\":\"float\",\"value\":0.10000000149011612},"
+    "\"b\":{\"type\":\"int\",\"value\":-2147483648},"
+    "\"kv-tl-f-g-coins\":{\"type\":\"int\",\"value\":250},"
+    "\"kv-tl-f-g-coins-2\":{\"type\":\"string\",\"value\":\"\"},"
+    "\"z\":{\"type\":\"int\",\"value\":-1},"
+    "\"\x7F\":{\"type\":\"float\",\"value\":-3.4028234663852886e+38},"
+    "\"\xC3\xA9t\xC3\xA9\":{\"type\":\"string\",\"value\":\"\\\"quoted\\\"\\n\\ttab|sep| \xF0\x9F\x92\xA7\"},"
+    "\"\xEF\xBF\xBD key\":{\"type\":\"string\",\"value\":\"bad \xEF\xBF\xBD value\"}}}";
+
+TEST_F(PreferenceStoreTest, TheFileKeepsItsFormatAndKeyOrderByteForByte) {
+    {
+        PreferenceStore store(File());
+        // Set in no particular order: the file's order is the keys'.
+        store.SetString("\xFF key", "bad \xFE value");
+        store.SetInt("z", -1);
+        store.SetFloat("", std::numeric_limits<float>::denorm_min());
+        store.SetInt("b", std::numeric_limits<std::int32_t>::min());
+        store.SetString("\xC3\xA9t\xC3\xA9", "\"quoted\"\n\ttab|sep| \xF0\x9F\x92\xA7");
+        store.SetInt("a b", std::numeric_limits<std::int32_t>::max());
+        store.SetFloat("A", -std::numeric_limits<float>::infinity());
+        store.SetFloat("ab", 0.1f);
+        store.SetInt("kv-tl-f-g-coins", 250);
+        store.SetFloat("\x7F", -std::numeric_limits<float>::max());
+        store.SetFloat("a", std::numeric_limits<float>::quiet_NaN());
+        store.SetString("kv-tl-f-g-coins-2", "");
+        store.SetFloat("B", std::numeric_limits<float>::infinity());
+        store.SetFloat("10", 1.5f);
+        store.SetInt("9", 9);
+        store.SetInt("gone", 5);
+        store.DeleteKey("gone");
+        ASSERT_TRUE(store.Flush());
+    }
+    EXPECT_EQ(Platform::Storage::ReadFile(File()), std::string(GoldenFile));
+
+    // A real file read and saved again comes back byte for byte, after changes between saves.
+    PreferenceStore reread(File());
+    reread.SetInt("9", 10);
+    reread.SetString("extra", "x");
+    ASSERT_TRUE(reread.Flush());
+    reread.SetInt("9", 9);
+    reread.DeleteKey("extra");
+    ASSERT_TRUE(reread.Flush());
+    EXPECT_EQ(Platform::Storage::ReadFile(File()), std::string(GoldenFile));
+}
+
+// Seeded runs of sets, deletes, saves, reloads and edits of the file behind the store's back:
+// after each flush the file holds exactly what the store holds.
+TEST_F(PreferenceStoreTest, EveryFlushWritesTheStoreAsItIsWhateverCameBefore) {
+    using Model = std::map<std::string, std::variant<std::int32_t, float, std::string>>;
+    const auto fileHolds = [&](const Model& model) -> std::string {
+        PreferenceStore check(File());
+        if (check.Count() != model.size()) return "the file holds " + std::to_string(check.Count()) + " keys";
+        for (const auto& [key, value] : model) {
+            if (!check.HasKey(key)) return "the file lacks " + key;
+            if (const auto* number = std::get_if<std::int32_t>(&value); number && check.GetInt(key, -7) != *number)
+                return "the file's " + key + " is not " + std::to_string(*number);
+            if (const auto* real = std::get_if<float>(&value); real && check.GetFloat(key, -7.0f) != *real)
+                return "the file's " + key + " is not " + std::to_string(*real);
+            if (const auto* text = std::get_if<std::string>(&value); text && check.GetString(key, "-") != *text)
+                return "the file's " + key + " is not '" + *text + "'";
+        }
+        return {};
+    };
+    for (unsigned seed = 1; seed <= 12; ++seed) {
+        fs::remove(File());
+        std::mt19937 random(seed);
+        PreferenceStore store(File());
+        Model model;
+        std::ostringstream steps;
+        for (int step = 0; step < 80; ++step) {
+            const auto key = "k" + std::to_string(random() % 6);
+            const auto number = static_cast<std::int32_t>(random() % 100);
+            switch (random() % 10) {
+                case 0:
+                case 1:
+                    store.SetInt(key, number);
+                    model[key] = number;
+                    steps << "SetInt(" << key << "," << number << ") ";
+                    break;
+                case 2:
+                    store.SetFloat(key, number / 4.0f);
+                    model[key] = number / 4.0f;
+                    steps << "SetFloat(" << key << "," << number / 4.0f << ") ";
+                    break;
+                case 3:
+                    store.SetString(key, std::to_string(number));
+                    model[key] = std::to_string(number);
+                    steps << "SetString(" << key << "," << number << ") ";
+                    break;
+                case 4:
+                    store.DeleteKey(key);
+                    model.erase(key);
+                    steps << "DeleteKey(" << key << ") ";
+                    break;
+                case 5:
+                    if (number % 4 != 0) break;
+                    store.DeleteAll();
+                    model.clear();
+                    steps << "DeleteAll() ";
+                    break;
+                case 6:
+                    store.Save();
+                    steps << "Save() ";
+                    break;
+                case 7: {
+                    // Unsaved changes are dropped by a reload.
+                    ASSERT_TRUE(store.Flush());
+                    store.SetInt("dropped", 1);
+                    store.Reload();
+                    steps << "Flush() SetInt(dropped,1) Reload() ";
+                    break;
+                }
+                case 8: {
+                    ASSERT_TRUE(store.Flush());
+                    {
+                        PreferenceStore editor(File());
+                        editor.SetInt(key, -number);
+                        ASSERT_TRUE(editor.Flush());
+                    }
+                    store.Reload();
+                    model[key] = -number;
+                    steps << "Flush() EditFile(" << key << "," << -number << ") Reload() ";
+                    break;
+                }
+                default: {
+                    ASSERT_TRUE(store.Flush());
+                    steps << "Flush() ";
+                    const auto wrong = fileHolds(model);
+                    ASSERT_EQ(wrong, "") << "seed " << seed << ": " << steps.str();
+                }
+            }
+        }
+    }
+}
+
+TEST_F(PreferenceStoreTest, ASaveHeldOnTheWriterThreadHoldsUpNoCallOfTheStore) {
+    Platform::Storage::DataFolder::SetPath(dir.Path());
+    PreferenceStore::ResetInstance();
+    auto& store = PreferenceStore::Instance();
+    for (int i = 0; i < 1000; ++i) store.SetInt("key" + std::to_string(i), i);
+
+    std::mutex mutex;
+    std::condition_variable changed;
+    bool held = false, released = false;
+    PreferenceStore::SetSaveHookForTests([&] {
+        std::unique_lock lock(mutex);
+        if (held) return;  // only the first save is held
+        held = true;
+        changed.notify_all();
+        changed.wait(lock, [&] { return released; });
+    });
+    const auto release = [&] {
+        std::lock_guard lock(mutex);
+        released = true;
+        changed.notify_all();
+    };
+    // A store that waits for the held save would hang the test: after a generous wait the
+    // save is let go, and the test fails.
+    std::thread watchdog([&] {
+        {
+            std::unique_lock lock(mutex);
+            if (changed.wait_for(lock, std::chrono::seconds(60), [&] { return released; })) return;
+        }
+        release();
+    });
+
+    store.Save();
+    {
+        std::unique_lock lock(mutex);
+        changed.wait(lock, [&] { return held || released; });
+    }
+    // The main thread's calls while the writer is inside the save.
+    auto& again = PreferenceStore::Instance();
+    EXPECT_EQ(&again, &store);
+    EXPECT_EQ(again.FilePath(), File());
+    EXPECT_EQ(again.GetInt("key7"), 7);
+    again.SetInt("late", 1);
+    again.DeleteKey("key0");
+    EXPECT_TRUE(again.HasKey("late"));
+    EXPECT_EQ(again.Count(), 1000u);
+    again.Save();
+    {
+        std::lock_guard lock(mutex);
+        EXPECT_TRUE(held);
+        EXPECT_FALSE(released) << "a call waited for the save on the writer thread";
+    }
+    release();
+    watchdog.join();
+    PreferenceStore::SetSaveHookForTests({});
+
+    ASSERT_TRUE(store.Flush());
+    PreferenceStore reread(File());
+    EXPECT_EQ(reread.Count(), 1000u);
+    EXPECT_EQ(reread.GetInt("late"), 1);
+    EXPECT_FALSE(reread.HasKey("key0"));
+    EXPECT_EQ(reread.GetInt("key999"), 999);
     Platform::Storage::DataFolder::SetPath({});
 }
 

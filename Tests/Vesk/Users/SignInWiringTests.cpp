@@ -55,8 +55,8 @@ struct GameStart {
         localWallets = std::make_shared<VK::Data::Wallets::Local::DI::LocalWalletsDataModule>(databaseCore);
         auto remoteWallets = std::make_shared<VK::Data::Wallets::Remote::DI::RemoteWalletsDataModule>(cloudCore);
         client = std::make_shared<VK::Data::Client::DI::ClientDataModule>(databaseCore);
-        auto usersDomain = std::make_shared<VK::Domain::Users::DI::UsersDomainModule>(localGames, localUsers, remoteUsers,
-                                                                                      localWallets, remoteWallets);
+        usersDomain = std::make_shared<VK::Domain::Users::DI::UsersDomainModule>(localGames, localUsers, remoteUsers,
+                                                                                 localWallets, remoteWallets);
         initialization = std::make_shared<VK::Features::Initialization::DI::InitializationFeatureModule>(
             cloudCore, databaseCore, usersData, preferences);
         authorization = std::make_shared<VK::Features::Authorization::DI::AuthorizationFeatureModule>(
@@ -67,6 +67,7 @@ struct GameStart {
     }
 
     std::shared_ptr<VK::Data::Wallets::Local::DI::LocalWalletsDataModule> localWallets;
+    std::shared_ptr<VK::Domain::Users::DI::UsersDomainModule> usersDomain;
     std::shared_ptr<VK::Data::Client::DI::ClientDataModule> client;
     std::shared_ptr<VK::Features::Initialization::DI::InitializationFeatureModule> initialization;
     std::shared_ptr<VK::Features::Authorization::DI::AuthorizationFeatureModule> authorization;
@@ -306,6 +307,109 @@ TEST_F(SignInWiringTest, ACloudProfileWithAMissingOrForeignIdIsRefusedAndTheClou
         start.reset();
         device.databaseCore.reset();
         device.cloudCore.reset();
+    }
+}
+
+// The server no longer knows the installation's account: its file was lost and a new one
+// made, or the session's credential never proved the account. The next start signs in to a
+// new account, the local user and its rows follow the new id, and they reach the cloud.
+TEST_F(SignInWiringTest, AnAccountTheServerLostIsReplacedAtTheNextStartAndSyncResumes) {
+    const auto serverFile = temp / "cloud_server.sqlite";
+    const auto removeServer = [&] {
+        for (const char* suffix : {"", "-wal", "-shm", "-journal"})
+            std::filesystem::remove(std::filesystem::path(serverFile).concat(suffix));
+    };
+    struct Case {
+        const char* name;
+        std::function<void(const std::filesystem::path& session)> lose;
+    };
+    const Case cases[] = {
+        {"the server file is deleted", [&](const std::filesystem::path&) { removeServer(); }},
+        {"the server file is another cloud's",
+         [&](const std::filesystem::path&) {
+             removeServer();
+             TestSupport::VeskInstallation elsewhere(temp / "elsewhere", second.DeviceId());
+             elsewhere.StartSignedIn();
+             elsewhere.cloudCore.reset();
+             elsewhere.databaseCore.reset();
+             VK::Core::Cloud::CloudContext::ResetForTests();
+             Platform::Cloud::CloudApp::SetDefaultInstance(nullptr);
+         }},
+        {"the session's credential is made up",
+         [&](const std::filesystem::path& session) {
+             auto json = nlohmann::json::parse(*Platform::Storage::ReadFile(session));
+             json["credential"] = json.at("user").at("uid").get<std::string>() + "." + std::string(64, '0');
+             Platform::Storage::WriteFileAtomically(session, json.dump());
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestSupport::VeskInstallation device(temp / c.name, first.DeviceId());
+        Start(device);
+        const auto player = Authorize();
+        const auto currencies = static_cast<std::size_t>(Count("SELECT COUNT(*) AS V FROM CURRENCIES;"));
+        ASSERT_GT(currencies, 0u);
+        ASSERT_TRUE(AwaitCloud([&] {
+            auto document = UserDocument(player.Id());
+            return document && document->HasValue("name") && CloudWalletCount(player.Id()) == currencies;
+        })) << "the first account has the player's profile and wallets";
+        const auto balances = Wallets(player.Id());
+        start.reset();
+        device.cloudCore.reset();
+        device.databaseCore.reset();
+        VK::Core::Cloud::CloudContext::ResetForTests();
+        Platform::Cloud::CloudApp::SetDefaultInstance(nullptr);
+        const auto session = device.Folder() / Platform::Cloud::CloudAuth::SessionFileName;
+        c.lose(session);
+
+        log.Clear();
+        Start(device);
+        const auto user = Authorize();
+        EXPECT_TRUE(log.Contains(Platform::LogLevel::Warning, "the server refuses the credential of the saved session"));
+        EXPECT_FALSE(log.Contains("Authorize remotely error"));
+        EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(session).concat(".refused")));
+        EXPECT_NE(user.Id(), player.Id()) << "a new account";
+        auto token = installation->cloudCore->GetCloudAuthorizationProvider()->Provide()->GetAuthToken();
+        ASSERT_TRUE(token.has_value());
+        EXPECT_EQ(user.Id(), token->UserId()) << "the local user took the new cloud id";
+        EXPECT_EQ(start->client->GetClientGatewayProvider()->Provide()->GetUserId(), user.Id());
+        EXPECT_EQ(user.Name(), player.Name()) << "nothing local is lost";
+        EXPECT_EQ(user.Avatar(), player.Avatar());
+        EXPECT_EQ(Count("SELECT COUNT(*) AS V FROM USERS;"), 1);
+        const auto moved = Wallets(user.Id());
+        ASSERT_EQ(moved.size(), balances.size()) << "the wallets follow the user";
+        for (std::size_t i = 0; i < moved.size(); ++i) {
+            EXPECT_EQ(moved[i].Wallet().Balance(), balances[i].Wallet().Balance());
+            EXPECT_TRUE(LocalWalletAuthenticator().IsAuthentic(moved[i])) << moved[i].ToString();
+        }
+        EXPECT_TRUE(AwaitCloud([&] {
+            auto document = UserDocument(user.Id());
+            return document && document->GetValue("name", std::string()) == user.Name();
+        })) << "the profile is made in the new account";
+
+        // A wallet changed now is pushed to the new account. (Rows the lost account already had
+        // are clean: like every clean row, they go up again with their next change.)
+        auto wallet = moved.at(0).Wallet();
+        const VK::Core::Entities::Wallet changed(user.Id(), wallet.CurrencyId(), wallet.Balance() + 5);
+        start->localWallets->GetLocalWalletsRepositoryProvider()->Provide()->UpdateLocalWallets(
+            {LocalWallet(changed, LocalWalletAuthenticator().CreateToken(changed), true)});
+        EXPECT_EQ(Run(start->usersDomain->GetPushClientWalletsUseCaseProvider()->Provide()->Execute(
+                      VK::Domain::UserIdArgument(user.Id()))),
+                  0);
+        auto pushed = Run(
+            CloudStorage()->CreateQuery("vesk_users/" + user.Id() + "/wallets")->DocumentQuery(changed.CurrencyId())->Execute());
+        ASSERT_TRUE(pushed) << "the push reached the new account";
+        EXPECT_EQ(pushed->GetValue("balance", std::int64_t{-1}), changed.Balance());
+        EXPECT_FALSE(log.Contains("Push users wallets error"));
+
+        // The start after that keeps the new account.
+        log.Clear();
+        Start(device);
+        EXPECT_EQ(Authorize().Id(), user.Id());
+        EXPECT_FALSE(log.Contains("refuses the credential"));
+        start.reset();
+        device.cloudCore.reset();
+        device.databaseCore.reset();
     }
 }
 
