@@ -41,7 +41,8 @@ std::optional<std::string> Expand(std::string_view pattern, const Subject& subje
             if (close == std::string_view::npos || !subject.document) return std::nullopt;
             auto field = pattern.substr(i + DataPrefix.size(), close - i - DataPrefix.size());
             const Value* value = Fields::Find(*subject.document, field);
-            if (!value || value->Kind() != ValueKind::String || value->AsString().empty()) return std::nullopt;
+            if (!value || value->Kind() != ValueKind::String || value->AsString().empty())
+                return std::nullopt;
             expanded += value->AsString();
             i = close + 1;
         } else {
@@ -68,8 +69,8 @@ bool SegmentMatches(std::string_view pattern, std::string_view segment, const Su
 
 // `anyLast`: the path's last segment stands for every possible document id, so only a
 // pattern segment that accepts any id matches it.
-bool PathMatches(const std::vector<std::string_view>& pattern, const std::vector<std::string_view>& path, bool anyLast,
-                 const Subject& subject) {
+bool PathMatches(const std::vector<std::string_view>& pattern, const std::vector<std::string_view>& path,
+                 bool anyLast, const Subject& subject) {
     for (std::size_t i = 0; i < pattern.size(); ++i) {
         if (pattern[i] == "**") return true;
         if (i >= path.size()) return false;
@@ -98,8 +99,8 @@ SecurityRules SecurityRules::Default() {
 
 SecurityRules SecurityRules::AllowAll() { return SecurityRules({{"**", Access::ReadWrite}}); }
 
-bool SecurityRules::Allows(Access wanted, const std::string& path, bool anyLastSegment, const std::string& uid,
-                           const MapValue* document) const {
+bool SecurityRules::Allows(Access wanted, const std::string& path, bool anyLastSegment,
+                           const std::string& uid, const MapValue* document) const {
     if (uid.empty()) return false;
     auto segments = Split(path);
     const Subject subject{uid, document};

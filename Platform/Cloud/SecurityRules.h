@@ -37,7 +37,8 @@ public:
     bool CanReadDocument(const std::string& documentPath, const std::string& uid) const;
     // `document`: the fields the document would hold once written (merged with the stored
     // ones for a merge write).
-    bool CanWriteDocument(const std::string& documentPath, const MapValue& document, const std::string& uid) const;
+    bool CanWriteDocument(const std::string& documentPath, const MapValue& document,
+                          const std::string& uid) const;
     // A query over a collection must be allowed for any document it could return.
     bool CanListCollection(const std::string& collectionPath, const std::string& uid) const;
 

@@ -62,8 +62,8 @@ bool IsRefusedRow(const Platform::AggregateException& failure) {
 // an item or currency this device does not hold) keeps its stored rows and is skipped with a
 // warning, and the other groups, and the next pulls, still go in. Any other failure leaves.
 void WriteData(Core::Database::IDatabase& database, Data::Tournaments::ITournamentsSeasonsRepository& seasons,
-               Data::Tournaments::Local::ILocalTournamentsPlayersRewardsRepository& rewards, const SeasonStubs& stubs,
-               const std::vector<PulledGroup>& groups) {
+               Data::Tournaments::Local::ILocalTournamentsPlayersRewardsRepository& rewards,
+               const SeasonStubs& stubs, const std::vector<PulledGroup>& groups) {
     TournamentsTransaction::Run(database, [&] { seasons.AddOrIgnore(stubs.Stubs()); });
     for (const auto& group : groups) {
         try {

@@ -116,7 +116,8 @@ TEST_F(CloudDocumentTests, WritesAndReadsOutsideTheUsersOwnDocumentsAreRefused) 
               CloudErrorCode::PermissionDenied);
     EXPECT_EQ(FailureOf(db.Document("elsewhere/doc").Get()), CloudErrorCode::PermissionDenied);
 
-    Run(db.Document("vesk_tournaments_seasons_players/s1-" + uid).Set({{"user_id", uid}, {"season_id", "s1"}}));
+    Run(db.Document("vesk_tournaments_seasons_players/s1-" + uid)
+            .Set({{"user_id", uid}, {"season_id", "s1"}}));
     EXPECT_FALSE(Run(db.Document("vesk_tournaments/t1").Get()).Exists());
     EXPECT_EQ(Run(db.Collection("vesk_tournaments_seasons_players").Get()).Size(), 1u);
 }
@@ -163,7 +164,9 @@ TEST(CloudSecurityRules, ASeasonEntryIsWrittenOnlyUnderTheSeasonItHoldsAndTheWri
         bool write;
     } cases[] = {
         {"s1-u1", {{"season_id", "s1"}, {"user_id", "u1"}}, true},
-        {"s1-u1", {{"season_id", "s1"}, {"game_statistics", MapValue{{"summary", MapValue{{"score", 3}}}}}}, true},
+        {"s1-u1",
+         {{"season_id", "s1"}, {"game_statistics", MapValue{{"summary", MapValue{{"score", 3}}}}}},
+         true},
         {"x-u2-u1", {{"season_id", "x"}, {"user_id", "u2"}}, false},  // u1 posing as u2 in season x
         {"x-u2-u1", {{"season_id", "x"}}, false},
         {"s1-u1", {{"season_id", "s2"}}, false},
@@ -177,32 +180,39 @@ TEST(CloudSecurityRules, ASeasonEntryIsWrittenOnlyUnderTheSeasonItHoldsAndTheWri
     };
     for (const auto& c : cases) {
         std::string path = std::string("vesk_tournaments_seasons_players/") + c.id;
-        EXPECT_EQ(rules.CanWriteDocument(path, c.entry, "u1"), c.write) << c.id << " " << ValueJson::DumpFields(c.entry);
+        EXPECT_EQ(rules.CanWriteDocument(path, c.entry, "u1"), c.write)
+            << c.id << " " << ValueJson::DumpFields(c.entry);
         EXPECT_TRUE(rules.CanReadDocument(path, "u1")) << "every entry is read by the leaderboards";
     }
     EXPECT_FALSE(rules.CanWriteDocument("vesk_tournaments_seasons_players/s*-u1", {{"season_id", "s*"}}, "*"))
         << "a field is text, never a pattern";
-    EXPECT_TRUE(rules.CanWriteDocument("vesk_tournaments_seasons_players/s*-u1", {{"season_id", "s*"}}, "u1"));
+    EXPECT_TRUE(
+        rules.CanWriteDocument("vesk_tournaments_seasons_players/s*-u1", {{"season_id", "s*"}}, "u1"));
 }
 
 TEST_F(CloudDocumentTests, TheServerJudgesASeasonEntryAsTheWriteWouldLeaveIt) {
     auto& db = app->Documents();
     const std::string players = "vesk_tournaments_seasons_players/";
     // The entry as the game leaves it: created with its season, then merged statistics.
-    Run(db.Document(players + "s1-" + uid).Set({{"user_id", uid}, {"season_id", "s1"}}, SetOptions::MergeAll));
-    Run(db.Document(players + "s1-" + uid).Set({{"game_statistics", MapValue{{"summary", MapValue{{"score", 3}}}}}},
-                                               SetOptions::MergeAll));
+    Run(db.Document(players + "s1-" + uid)
+            .Set({{"user_id", uid}, {"season_id", "s1"}}, SetOptions::MergeAll));
+    Run(db.Document(players + "s1-" + uid)
+            .Set({{"game_statistics", MapValue{{"summary", MapValue{{"score", 3}}}}}}, SetOptions::MergeAll));
     EXPECT_EQ(Read(players + "s1-" + uid).Fields().at("season_id"), Value("s1"));
 
     EXPECT_EQ(FailureOf(db.Document(players + "s1-" + uid).Set({{"season_id", "s2"}}, SetOptions::MergeAll)),
               CloudErrorCode::PermissionDenied)
         << "moved to another season";
-    EXPECT_EQ(FailureOf(db.Document(players + "s1-" + uid).Set({{"user_id", uid}})), CloudErrorCode::PermissionDenied)
-        << "replaced by an entry naming no season";
-    EXPECT_EQ(FailureOf(db.Document(players + "x-other-" + uid).Set({{"season_id", "x"}, {"user_id", "other"}})),
-              CloudErrorCode::PermissionDenied);
-    EXPECT_EQ(FailureOf(db.Document(players + "s3-" + uid).Set({{"game_statistics", MapValue{}}}, SetOptions::MergeAll)),
+    EXPECT_EQ(FailureOf(db.Document(players + "s1-" + uid).Set({{"user_id", uid}})),
               CloudErrorCode::PermissionDenied)
+        << "replaced by an entry naming no season";
+    EXPECT_EQ(
+        FailureOf(db.Document(players + "x-other-" + uid).Set({{"season_id", "x"}, {"user_id", "other"}})),
+        CloudErrorCode::PermissionDenied);
+    EXPECT_EQ(
+        FailureOf(
+            db.Document(players + "s3-" + uid).Set({{"game_statistics", MapValue{}}}, SetOptions::MergeAll)),
+        CloudErrorCode::PermissionDenied)
         << "a merge onto no entry names no season";
     EXPECT_FALSE(Read(players + "s3-" + uid).Exists());
 

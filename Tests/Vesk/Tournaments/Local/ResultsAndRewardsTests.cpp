@@ -129,16 +129,16 @@ TEST_F(RewardsTest, ReplacingAGroupLeavesExactlyTheNewRowsAndOtherGroupsAlone) {
                                                    "s1:time:2:currency:null:coins:7:1"));
 
     Rewards()->AddOrReplace({AtPlace(Coins("u1", 1), 1), AtPlace(Coins("u1", 2), 3)});
-    EXPECT_THAT(Rows("u1"), ::testing::ElementsAre("s1:score:1:currency:null:coins:1:1",
-                                                   "s1:score:2:currency:null:coins:30:0",
-                                                   "s1:score:3:currency:null:coins:2:1",
-                                                   "s1:time:2:currency:null:coins:7:1"))
+    EXPECT_THAT(Rows("u1"), ::testing::ElementsAre(
+                                "s1:score:1:currency:null:coins:1:1", "s1:score:2:currency:null:coins:30:0",
+                                "s1:score:3:currency:null:coins:2:1", "s1:time:2:currency:null:coins:7:1"))
         << "each place is a group of its own";
 }
 
 // The cloud keeps one document per place; so does the store.
 TEST_F(RewardsTest, ReplacingOnePlacesRewardsLeavesTheOtherPlacesOfTheSameStatistic) {
-    Rewards()->AddOrReplace({AtPlace(Coins("u1", 20), 2), AtPlace(Bottle("u1"), 2), AtPlace(Coins("u1", 30), 3)});
+    Rewards()->AddOrReplace(
+        {AtPlace(Coins("u1", 20), 2), AtPlace(Bottle("u1"), 2), AtPlace(Coins("u1", 30), 3)});
     Rewards()->AddOrReplace({AtPlace(Coins("u1", 31), 3), AtPlace(Coins("u1", 32), 3)});
     EXPECT_THAT(Rows("u1"), ::testing::ElementsAre("s1:score:2:catalog_item:Bottle_02:null:1:1",
                                                    "s1:score:2:currency:null:coins:20:1",
@@ -149,7 +149,9 @@ TEST_F(RewardsTest, ReplacingOnePlacesRewardsLeavesTheOtherPlacesOfTheSameStatis
     // One transaction: a refused row of place 3 leaves both places as they were.
     auto before = Rows("u1");
     auto refused = AtPlace(Coins("u1", 5, true, Config::ScoreProperty, Config::SeasonId, "gems"), 3);
-    EXPECT_FALSE(InnerFailure([&] { Rewards()->AddOrReplace({AtPlace(Coins("u1", 1), 2), refused}); }).empty());
+    EXPECT_FALSE(InnerFailure([&] {
+                     Rewards()->AddOrReplace({AtPlace(Coins("u1", 1), 2), refused});
+                 }).empty());
     EXPECT_EQ(Rows("u1"), before);
 }
 

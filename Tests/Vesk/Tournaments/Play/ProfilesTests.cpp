@@ -20,7 +20,8 @@ protected:
     auto Players() { return local->GetLocalTournamentsPlayersRepositoryProvider()->Provide(); }
     // The player's entry of "s1" as the cloud holds it.
     void CloudEntry(std::int64_t joinedAt, double time = 0.0) {
-        MapValue summary{{Config::TimeProperty, Value(time)}, {Config::ScoreProperty, Value(std::int64_t{3})}};
+        MapValue summary{{Config::TimeProperty, Value(time)},
+                         {Config::ScoreProperty, Value(std::int64_t{3})}};
         ServerWrite("vesk_tournaments_seasons_players/" + Remote::SeasonPlayerDocumentIds::Of(userId, "s1"),
                     {{"user_id", Value(userId)},
                      {"name", Value("Cloud Name")},
@@ -30,10 +31,11 @@ protected:
                      {"game_statistics", Value(MapValue{{Config::GameId, Value(std::move(summary))}})}});
     }
     std::string PlayerRow() {
-        return std::to_string(Count("SELECT JOINED_AT AS V FROM TOURNAMENTS_PLAYERS WHERE USER_ID = '" + userId +
-                                    "';")) +
+        return std::to_string(Count("SELECT JOINED_AT AS V FROM TOURNAMENTS_PLAYERS WHERE USER_ID = '" +
+                                    userId + "';")) +
                "/" +
-               std::to_string(Count("SELECT IS_DIRTY AS V FROM TOURNAMENTS_PLAYERS WHERE USER_ID = '" + userId + "';"));
+               std::to_string(
+                   Count("SELECT IS_DIRTY AS V FROM TOURNAMENTS_PLAYERS WHERE USER_ID = '" + userId + "';"));
     }
     // Every statistics row of the player in "s1" passes its token.
     void ExpectEveryStoredTokenVerifies(const std::string& after) {
@@ -76,7 +78,8 @@ TEST_F(ProfilesTest, StatisticsWithMoreDecimalsThanTheColumnKeepsVerifyAfterTheP
         ExpectEveryStoredTokenVerifies("the pull of " + std::to_string(value));
 
         Entities::TournamentPlayerProfile profile(
-            Entities::TournamentPlayer(Entities::Player(userId, "", "", ""), 1234, Config::TournamentId, "s1"),
+            Entities::TournamentPlayer(Entities::Player(userId, "", "", ""), 1234, Config::TournamentId,
+                                       "s1"),
             {Entities::UserGameStatisticsItem(
                 userId, Config::GameId,
                 Properties::GamePropertyValue(Config::TimeProperty,

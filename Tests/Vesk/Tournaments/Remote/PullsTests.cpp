@@ -220,7 +220,8 @@ TEST_F(PullsTest, TheRewardsPullSkipsUnknownRewardTypesAndKeepsGroupsNotPushedYe
 // it keeps its stored rows, and neither the other groups nor later pulls are held up by it.
 TEST_F(PullsTest, ARewardGroupTheDatabaseRefusesIsSkippedAndTheOtherGroupsAndLaterPullsGoOn) {
     auto document = [&](const char* property, std::int32_t place, const char* item, std::int32_t amount) {
-        MapValue reward{{"reward_type", Value(item ? "catalog_item" : "currency")}, {"amount", Value(amount)}};
+        MapValue reward{{"reward_type", Value(item ? "catalog_item" : "currency")},
+                        {"amount", Value(amount)}};
         reward.emplace(item ? "catalog_item_id" : "currency_id", Value(item ? item : Config::CurrencyId));
         ServerWrite(RewardsPath() + "s1-summary-" + property + "-" + std::to_string(place),
                     {{"owner_id", Value(userId)},
