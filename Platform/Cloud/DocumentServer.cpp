@@ -180,11 +180,12 @@ void DocumentServer::CommitAs(const std::vector<DocumentWrite>& writes, const st
     for (const auto& write : writes) {
         RequireDocumentPath(write.path);
         CheckDocument(write.fields);
-        if (!_rules.CanWriteDocument(write.path, uid))
-            throw CloudException(CloudErrorCode::PermissionDenied, "missing or insufficient permissions to write '" + write.path + "'");
     }
     if (writes.empty()) return;
     const auto commitTime = Timestamp::FromTimePoint(Time::UtcNow());
+    // The rules judge each document as the write would leave it (a merge with what is stored,
+    // and with the batch's earlier writes); a refusal throws out of the transaction, which
+    // then keeps nothing of the batch.
     _storage->Transact([&](IStorageTransaction& transaction) {
         for (const auto& write : writes) {
             StoredDocument document{write.path, write.fields, commitTime};
@@ -194,6 +195,9 @@ void DocumentServer::CommitAs(const std::vector<DocumentWrite>& writes, const st
                     Fields::MergeInto(document.fields, write.fields);
                 }
             }
+            if (!_rules.CanWriteDocument(write.path, document.fields, uid))
+                throw CloudException(CloudErrorCode::PermissionDenied,
+                                     "missing or insufficient permissions to write '" + write.path + "'");
             Fields::ResolveServerTimestamps(document.fields, commitTime);
             transaction.Put(document);
         }

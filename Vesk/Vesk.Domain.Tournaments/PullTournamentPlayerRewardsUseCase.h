@@ -10,10 +10,10 @@
 
 namespace Korvashane::Vesk::Domain::Tournaments {
 
-// Replaces the stored reward groups with the user's clean cloud documents, with a completed
-// stub for each season not stored yet, in one transaction. A group that holds rewards not
-// pushed yet is left as it is; a reward of a type this system does not know is skipped with
-// a warning.
+// Replaces the stored reward groups with the user's clean cloud documents, each group in a
+// transaction of its own, after a completed stub for each season not stored yet. A group that
+// holds rewards not pushed yet is left as it is; a group the database refuses keeps its stored
+// rows, and a reward of a type this system does not know is skipped, each with a warning.
 class PullTournamentPlayerRewardsUseCase final : public IPullTournamentPlayerRewardsUseCase {
 public:
     PullTournamentPlayerRewardsUseCase(

@@ -99,7 +99,8 @@ Platform::Async::Task<> RegisterPlayerInTournamentUseCase::TryPullPlayerDataIfAb
 Platform::Async::Task<> RegisterPlayerInTournamentUseCase::TryPullTournamentPlayerProfile(
     std::shared_ptr<const Collaborators> with, RegisterPlayerInTournamentUseCaseArgs args) {
     PullTournamentPlayerProfileUseCaseArgs pullArgs{args.UserId, args.TournamentId, args.TournamentSeasonId, true};
-    co_await TournamentsBackground::WarnOnFailure(with->PullProfile->Execute(pullArgs));
+    auto pullProfile = with->PullProfile->Execute(pullArgs);
+    co_await TournamentsBackground::WarnOnFailure(pullProfile);
 }
 
 Platform::Async::Task<> RegisterPlayerInTournamentUseCase::TryPullTournamentPlayerResults(

@@ -46,7 +46,10 @@ std::int32_t SaveRemoteTournamentPlayerProfileUseCase::Execute(const SaveRemoteT
         Core::Entities::User user(player.Player().UserId(), player.Player().Name(), player.Player().Avatar(),
                                   player.Player().Country(), player.JoinedAt(), player.JoinedAt());
         _localUsers->AddOrIgnoreLocalUser(Data::Users::Local::LocalUser(std::move(user), false));
-        _players->AddOrUpdateLocalTournamentPlayer(Data::Tournaments::Local::LocalTournamentPlayer(player, false));
+        // A dirty player row holds a join the cloud has not been told of yet: it stays as it is.
+        if (!_players->IsDirty(player.TournamentId(), player.TournamentSeasonId(), player.Player().UserId()))
+            _players->AddOrUpdateLocalTournamentPlayer(
+                Data::Tournaments::Local::LocalTournamentPlayer(player, false));
         _statistics->AddOrUpdate(items);
     });
     return 0;

@@ -22,7 +22,8 @@ public:
             statisticsAuthenticator);
 
     // An existing user row keeps every field; the player row takes the pulled join time and
-    // is clean; a statistics row holding changes not yet pushed (dirty) is left as it is.
+    // is clean; a player or statistics row holding changes not yet pushed (dirty) is left as
+    // it is.
     // A failure rolls everything back and leaves as AggregateException.
     std::int32_t Execute(const SaveRemoteTournamentPlayerProfileUseCaseArgs& args) override;
 

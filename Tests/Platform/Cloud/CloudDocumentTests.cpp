@@ -116,13 +116,15 @@ TEST_F(CloudDocumentTests, WritesAndReadsOutsideTheUsersOwnDocumentsAreRefused) 
               CloudErrorCode::PermissionDenied);
     EXPECT_EQ(FailureOf(db.Document("elsewhere/doc").Get()), CloudErrorCode::PermissionDenied);
 
-    Run(db.Document("vesk_tournaments_seasons_players/s1-" + uid).Set({{"user_id", uid}}));
+    Run(db.Document("vesk_tournaments_seasons_players/s1-" + uid)
+            .Set({{"user_id", uid}, {"season_id", "s1"}}));
     EXPECT_FALSE(Run(db.Document("vesk_tournaments/t1").Get()).Exists());
     EXPECT_EQ(Run(db.Collection("vesk_tournaments_seasons_players").Get()).Size(), 1u);
 }
 
 TEST(CloudSecurityRules, DefaultRulesGrantTheUserItsOwnTreeAndTheSharedCollections) {
     auto rules = SecurityRules::Default();
+    const MapValue entry{{"season_id", "s"}};
     struct Case {
         const char* path;
         bool read, write;
@@ -140,16 +142,91 @@ TEST(CloudSecurityRules, DefaultRulesGrantTheUserItsOwnTreeAndTheSharedCollectio
     };
     for (const auto& c : cases) {
         EXPECT_EQ(rules.CanReadDocument(c.path, "u1"), c.read) << c.path;
-        EXPECT_EQ(rules.CanWriteDocument(c.path, "u1"), c.write) << c.path;
+        EXPECT_EQ(rules.CanWriteDocument(c.path, entry, "u1"), c.write) << c.path;
         EXPECT_FALSE(rules.CanReadDocument(c.path, "")) << "signed out: " << c.path;
     }
     // A user id is text, never a pattern: an id of "*" owns only the document of that name.
-    EXPECT_FALSE(rules.CanWriteDocument("vesk_users/u2", "*"));
-    EXPECT_FALSE(rules.CanWriteDocument("vesk_tournaments_seasons_players/s-u2", "*"));
+    EXPECT_FALSE(rules.CanWriteDocument("vesk_users/u2", {}, "*"));
+    EXPECT_FALSE(rules.CanWriteDocument("vesk_tournaments_seasons_players/s-u2", entry, "*"));
     EXPECT_FALSE(rules.CanListCollection("vesk_users/u2/inventory", "*"));
     EXPECT_TRUE(rules.CanListCollection("vesk_users/u1/inventory", "u1"));
     EXPECT_FALSE(rules.CanListCollection("vesk_users/u2/inventory", "u1"));
     EXPECT_FALSE(rules.CanListCollection("vesk_users", "u1"));
+}
+
+// The whole entry id is "<season>-<uid>", the season being the one the entry holds: no
+// player names an entry that a leaderboard of a season would take for another player's.
+TEST(CloudSecurityRules, ASeasonEntryIsWrittenOnlyUnderTheSeasonItHoldsAndTheWritersId) {
+    auto rules = SecurityRules::Default();
+    struct Case {
+        const char* id;
+        MapValue entry;
+        bool write;
+    } cases[] = {
+        {"s1-u1", {{"season_id", "s1"}, {"user_id", "u1"}}, true},
+        {"s1-u1",
+         {{"season_id", "s1"}, {"game_statistics", MapValue{{"summary", MapValue{{"score", 3}}}}}},
+         true},
+        {"x-u2-u1", {{"season_id", "x"}, {"user_id", "u2"}}, false},  // u1 posing as u2 in season x
+        {"x-u2-u1", {{"season_id", "x"}}, false},
+        {"s1-u1", {{"season_id", "s2"}}, false},
+        {"s1-u1", {{"user_id", "u1"}}, false},  // names no season
+        {"s1-u1", {{"season_id", ""}}, false},
+        {"s1-u1", {{"season_id", 1}}, false},
+        {"s1-u1", {{"season_id", MapValue{{"id", "s1"}}}}, false},
+        {"-u1", {{"season_id", ""}}, false},
+        {"s1-u2", {{"season_id", "s1"}}, false},
+        {"s1-u1x", {{"season_id", "s1"}}, false},
+    };
+    for (const auto& c : cases) {
+        std::string path = std::string("vesk_tournaments_seasons_players/") + c.id;
+        EXPECT_EQ(rules.CanWriteDocument(path, c.entry, "u1"), c.write)
+            << c.id << " " << ValueJson::DumpFields(c.entry);
+        EXPECT_TRUE(rules.CanReadDocument(path, "u1")) << "every entry is read by the leaderboards";
+    }
+    EXPECT_FALSE(rules.CanWriteDocument("vesk_tournaments_seasons_players/s*-u1", {{"season_id", "s*"}}, "*"))
+        << "a field is text, never a pattern";
+    EXPECT_TRUE(
+        rules.CanWriteDocument("vesk_tournaments_seasons_players/s*-u1", {{"season_id", "s*"}}, "u1"));
+}
+
+TEST_F(CloudDocumentTests, TheServerJudgesASeasonEntryAsTheWriteWouldLeaveIt) {
+    auto& db = app->Documents();
+    const std::string players = "vesk_tournaments_seasons_players/";
+    // The entry as the game leaves it: created with its season, then merged statistics.
+    Run(db.Document(players + "s1-" + uid)
+            .Set({{"user_id", uid}, {"season_id", "s1"}}, SetOptions::MergeAll));
+    Run(db.Document(players + "s1-" + uid)
+            .Set({{"game_statistics", MapValue{{"summary", MapValue{{"score", 3}}}}}}, SetOptions::MergeAll));
+    EXPECT_EQ(Read(players + "s1-" + uid).Fields().at("season_id"), Value("s1"));
+
+    EXPECT_EQ(FailureOf(db.Document(players + "s1-" + uid).Set({{"season_id", "s2"}}, SetOptions::MergeAll)),
+              CloudErrorCode::PermissionDenied)
+        << "moved to another season";
+    EXPECT_EQ(FailureOf(db.Document(players + "s1-" + uid).Set({{"user_id", uid}})),
+              CloudErrorCode::PermissionDenied)
+        << "replaced by an entry naming no season";
+    EXPECT_EQ(
+        FailureOf(db.Document(players + "x-other-" + uid).Set({{"season_id", "x"}, {"user_id", "other"}})),
+        CloudErrorCode::PermissionDenied);
+    EXPECT_EQ(
+        FailureOf(
+            db.Document(players + "s3-" + uid).Set({{"game_statistics", MapValue{}}}, SetOptions::MergeAll)),
+        CloudErrorCode::PermissionDenied)
+        << "a merge onto no entry names no season";
+    EXPECT_FALSE(Read(players + "s3-" + uid).Exists());
+
+    // One batch: the later write is judged with what the earlier one left; a refusal keeps nothing.
+    auto batch = db.Batch();
+    batch.Set(db.Document(players + "s4-" + uid), {{"season_id", "s4"}});
+    batch.Set(db.Document(players + "s4-" + uid), {{"user_id", uid}}, SetOptions::MergeAll);
+    Run(batch.Commit());
+    auto refused = db.Batch();
+    refused.Set(db.Document(players + "s5-" + uid), {{"season_id", "s5"}});
+    refused.Set(db.Document(players + "s4-" + uid), {{"season_id", "s9"}}, SetOptions::MergeAll);
+    EXPECT_EQ(FailureOf(refused.Commit()), CloudErrorCode::PermissionDenied);
+    EXPECT_FALSE(Read(players + "s5-" + uid).Exists());
+    EXPECT_EQ(Read(players + "s4-" + uid).Fields(), (MapValue{{"season_id", "s4"}, {"user_id", uid}}));
 }
 
 TEST(CloudStoredForm, CorruptStoredFieldsAreRefusedAsDataLoss) {

@@ -256,8 +256,12 @@ TEST_F(CloudEmulatorTests, TwoInstallationsSharingOneServerFileSeeEachOthersWrit
     ASSERT_NE(player1, player2);
 
     // Two players: each sees the other's shared entry, never the other's own tree.
-    Run(app->Documents().Document("vesk_tournaments_seasons_players/s1-" + player1).Set({{"user_id", player1}}));
-    Run(secondDevice->Documents().Document("vesk_tournaments_seasons_players/s1-" + player2).Set({{"user_id", player2}}));
+    Run(app->Documents()
+            .Document("vesk_tournaments_seasons_players/s1-" + player1)
+            .Set({{"user_id", player1}, {"season_id", "s1"}}));
+    Run(secondDevice->Documents()
+            .Document("vesk_tournaments_seasons_players/s1-" + player2)
+            .Set({{"user_id", player2}, {"season_id", "s1"}}));
     EXPECT_EQ(Run(app->Documents().Collection("vesk_tournaments_seasons_players").Get()).Size(), 2u);
 
     // One player on two devices.

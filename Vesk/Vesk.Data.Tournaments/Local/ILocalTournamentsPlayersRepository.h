@@ -18,6 +18,9 @@ public:
     virtual void AddOrUpdateLocalTournamentPlayer(const LocalTournamentPlayer& player) = 0;
     virtual bool Contains(const std::string& tournamentId, const std::string& seasonId,
                           const std::string& userId) = 0;
+    // Whether the row is stored with changes the cloud does not have yet (false when absent).
+    virtual bool IsDirty(const std::string& tournamentId, const std::string& seasonId,
+                         const std::string& userId) = 0;
     virtual void SetDirty(const std::string& userId, const std::string& tournamentId,
                           const std::string& seasonId, bool isDirty) = 0;
 };

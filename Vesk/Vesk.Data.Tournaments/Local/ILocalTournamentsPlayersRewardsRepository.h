@@ -1,6 +1,6 @@
 #pragma once
-// The TOURNAMENTS_PLAYERS_REWARDS rows. A reward group is every row of one user, season, game
-// and game property. Reads verify no token.
+// The TOURNAMENTS_PLAYERS_REWARDS rows. A reward group is every row of one user, season, game,
+// game property and place, as the cloud keeps one document per group. Reads verify no token.
 #include <string>
 #include <vector>
 
@@ -20,7 +20,7 @@ public:
     // Replaces every group the input names with exactly the input's rows of that group, in one
     // transaction. Nothing is replaced unless everything is: a row the database refuses, or an
     // error, rolls the whole transaction back (the old rows survive) and raises an
-    // AggregateException holding the failure.
+    // AggregateException holding the failure (RewardGroupRefusedException for a refused row).
     virtual void AddOrReplace(const std::vector<LocalPlainTournamentPlayerReward>& rewards) = 0;
     // All of the user's reward rows.
     virtual void SetDirty(const std::string& userId, bool isDirty) = 0;

@@ -47,6 +47,17 @@ bool LocalTournamentsPlayersRepository::Contains(const std::string& tournamentId
                 .empty();
 }
 
+bool LocalTournamentsPlayersRepository::IsDirty(const std::string& tournamentId, const std::string& seasonId,
+                                                const std::string& userId) {
+    Core::Database::ColumnValueMapper<std::string> userIdColumn("USER_ID");
+    return !_database
+                ->Fetch(
+                    "SELECT USER_ID FROM TOURNAMENTS_PLAYERS WHERE USER_ID = ? AND TOURNAMENT_SEASON_ID = ? "
+                    "AND TOURNAMENT_ID = ? AND IS_DIRTY = 1;",
+                    userIdColumn, userId, seasonId, tournamentId)
+                .empty();
+}
+
 void LocalTournamentsPlayersRepository::SetDirty(const std::string& userId, const std::string& tournamentId,
                                                  const std::string& seasonId, bool isDirty) {
     _database->Execute(

@@ -14,6 +14,8 @@ public:
     void AddOrUpdateLocalTournamentPlayer(const LocalTournamentPlayer& player) override;
     bool Contains(const std::string& tournamentId, const std::string& seasonId,
                   const std::string& userId) override;
+    bool IsDirty(const std::string& tournamentId, const std::string& seasonId,
+                 const std::string& userId) override;
     void SetDirty(const std::string& userId, const std::string& tournamentId, const std::string& seasonId,
                   bool isDirty) override;
 

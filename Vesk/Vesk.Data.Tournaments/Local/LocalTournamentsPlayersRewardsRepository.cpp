@@ -4,8 +4,8 @@
 
 #include "Platform/Core/Exceptions.h"
 #include "Vesk/Vesk.Core.Database/ColumnValueMapper.h"
-#include "Vesk/Vesk.Core.Database/DatabaseException.h"
 #include "Vesk/Vesk.Core.Database/Migrations/MigrationSteps.h"
+#include "Vesk/Vesk.Data.Tournaments/Local/RewardGroupRefusedException.h"
 #include "Vesk/Vesk.Data.Tournaments/Local/TournamentsPlayersRewardsQueries.h"
 
 namespace Korvashane::Vesk::Data::Tournaments::Local {
@@ -65,13 +65,14 @@ void LocalTournamentsPlayersRewardsRepository::AddOrReplace(
     const std::vector<LocalPlainTournamentPlayerReward>& rewards) {
     Core::Database::MigrationSteps::RunInTransaction(*_database, [&](Core::Database::IDatabase& database) {
         // Every group is emptied before any row goes in, so several rows of one group all survive.
+        // A group is one place's rewards: the rows of the other places of the same statistic stay.
         for (const auto& row : rewards) {
             const auto& reward = row.PlainTournamentPlayerReward();
             database.Execute(
                 "DELETE FROM TOURNAMENTS_PLAYERS_REWARDS WHERE USER_ID = ? AND TOURNAMENT_SEASON_ID = ? AND "
-                "GAME_ID = "
-                "? AND GAME_PROPERTY_ID = ?;",
-                reward.UserId(), reward.TournamentSeasonId(), reward.GameId(), reward.GamePropertyId());
+                "GAME_ID = ? AND GAME_PROPERTY_ID = ? AND PLACE = ?;",
+                reward.UserId(), reward.TournamentSeasonId(), reward.GameId(), reward.GamePropertyId(),
+                reward.Place());
         }
         for (const auto& row : rewards)
             InsertReward(database, row);
@@ -108,8 +109,7 @@ void LocalTournamentsPlayersRewardsRepository::InsertReward(Core::Database::IDat
         reward.ReceivedAt(), row.Token(), row.IsDirty());
     // A refused row would leave its group emptied by the deletions above: undo them all.
     if (written != 1)
-        throw Core::Database::DatabaseException(
-            "A tournament reward row was refused by the database; its group keeps its stored rows.");
+        throw RewardGroupRefusedException();
 }
 
 }  // namespace Korvashane::Vesk::Data::Tournaments::Local

@@ -19,7 +19,11 @@ RemoteTournamentsPlayersGamesStatisticsRepository::CreateOrUpdateRemoteTournamen
     const CreateOrUpdateRemoteTournamentPlayerGameStatisticsArgs& args) {
     auto draft = _cloudStorage->CreateDocumentDraft(SeasonPlayerDocumentIds::Collection,
                                                     SeasonPlayerDocumentIds::Of(args.UserId, args.SeasonId));
-    return _cloudStorage->WriteDocument(_fillOut->Execute({draft, args.GameStatistics}));
+    _fillOut->Execute({draft, args.GameStatistics});
+    // The cloud lets a player write only the entry named after the season it holds; this
+    // write may come before the player's entry was created (that write failed offline).
+    draft->SetValue("season_id", Platform::Cloud::Value(args.SeasonId));
+    return _cloudStorage->WriteDocument(draft);
 }
 
 }  // namespace Korvashane::Vesk::Data::Tournaments::Remote

@@ -157,6 +157,37 @@ TEST_F(StatisticsTest, ARefusedRowIsSkippedAndARaisingRowRollsTheWholeBatchBack)
         << "the row before the failing one is rolled back too";
 }
 
+TEST_F(PlayersTest, APlayerRowIsDirtyOnlyWhileItHoldsAChangeTheCloudLacks) {
+    EXPECT_FALSE(Players()->IsDirty(Config::TournamentId, Config::SeasonId, "u1")) << "no row";
+    Players()->AddOrIgnoreLocalTournamentPlayer(
+        Local::RawLocalTournamentPlayer("u1", Config::TournamentId, Config::SeasonId, 500, true));
+    EXPECT_TRUE(Players()->IsDirty(Config::TournamentId, Config::SeasonId, "u1"));
+    EXPECT_FALSE(Players()->IsDirty(Config::TournamentId, "s0", "u1")) << "another season";
+    Players()->SetDirty("u1", Config::TournamentId, Config::SeasonId, false);
+    EXPECT_FALSE(Players()->IsDirty(Config::TournamentId, Config::SeasonId, "u1"));
+}
+
+// The column keeps five decimals: a token made from the value in memory must still verify on
+// the row read back, whatever decimals the value had.
+TEST_F(StatisticsTest, ADoubleWithMoreDecimalsThanTheColumnKeepsStillVerifiesWhenReadBack) {
+    Join("u1");
+    for (double value : {2.123456789, 1.0 / 3, 0.1 + 0.2, 12.345675, -7.0000049, 1e-7, 2.5, 0.0}) {
+        auto item = StatisticItem("u1", Config::TimeProperty, PropertyValue(GamePropertyType::Double, value));
+        Local::LocalTournamentPlayerGameStatisticsItem row(
+            item, Local::LocalTournamentPlayerGameStatisticsItemAuthenticator().CreateToken(item), true);
+        EXPECT_TRUE(Local::LocalTournamentPlayerGameStatisticsItemAuthenticator().IsAuthentic(row)) << value;
+        Statistics()->AddOrUpdate({row});
+        auto stored = Statistics()->Get("u1", Config::TournamentId, Config::SeasonId);
+        ASSERT_EQ(stored.size(), 1u);
+        EXPECT_TRUE(Local::LocalTournamentPlayerGameStatisticsItemAuthenticator().IsAuthentic(stored[0]))
+            << value << " stored as " << stored[0].GamePropertyValue().PropertyValue().ValueText();
+    }
+    // The token still guards the value: another value at the fifth decimal fails.
+    Tamper("UPDATE TOURNAMENTS_PLAYERS_GAMES_STATISTICS SET GAME_PROPERTY_VALUE = '0.00001';");
+    EXPECT_FALSE(Local::LocalTournamentPlayerGameStatisticsItemAuthenticator().IsAuthentic(
+        Statistics()->Get("u1", Config::TournamentId, Config::SeasonId).at(0)));
+}
+
 TEST_F(StatisticsTest, TamperedRowsReadAsZeroOrFailOnAnUnknownValueType) {
     Join("u1");
     Statistics()->AddOrUpdate({Score("u1", 10)});

@@ -129,10 +129,30 @@ TEST_F(RewardsTest, ReplacingAGroupLeavesExactlyTheNewRowsAndOtherGroupsAlone) {
                                                    "s1:time:2:currency:null:coins:7:1"));
 
     Rewards()->AddOrReplace({AtPlace(Coins("u1", 1), 1), AtPlace(Coins("u1", 2), 3)});
-    EXPECT_THAT(Rows("u1"), ::testing::ElementsAre("s1:score:1:currency:null:coins:1:1",
-                                                   "s1:score:3:currency:null:coins:2:1",
-                                                   "s1:time:2:currency:null:coins:7:1"))
-        << "rows of one group at several places all survive";
+    EXPECT_THAT(Rows("u1"), ::testing::ElementsAre(
+                                "s1:score:1:currency:null:coins:1:1", "s1:score:2:currency:null:coins:30:0",
+                                "s1:score:3:currency:null:coins:2:1", "s1:time:2:currency:null:coins:7:1"))
+        << "each place is a group of its own";
+}
+
+// The cloud keeps one document per place; so does the store.
+TEST_F(RewardsTest, ReplacingOnePlacesRewardsLeavesTheOtherPlacesOfTheSameStatistic) {
+    Rewards()->AddOrReplace(
+        {AtPlace(Coins("u1", 20), 2), AtPlace(Bottle("u1"), 2), AtPlace(Coins("u1", 30), 3)});
+    Rewards()->AddOrReplace({AtPlace(Coins("u1", 31), 3), AtPlace(Coins("u1", 32), 3)});
+    EXPECT_THAT(Rows("u1"), ::testing::ElementsAre("s1:score:2:catalog_item:Bottle_02:null:1:1",
+                                                   "s1:score:2:currency:null:coins:20:1",
+                                                   "s1:score:3:currency:null:coins:31:1",
+                                                   "s1:score:3:currency:null:coins:32:1"))
+        << "place 2 keeps its rows";
+
+    // One transaction: a refused row of place 3 leaves both places as they were.
+    auto before = Rows("u1");
+    auto refused = AtPlace(Coins("u1", 5, true, Config::ScoreProperty, Config::SeasonId, "gems"), 3);
+    EXPECT_FALSE(InnerFailure([&] {
+                     Rewards()->AddOrReplace({AtPlace(Coins("u1", 1), 2), refused});
+                 }).empty());
+    EXPECT_EQ(Rows("u1"), before);
 }
 
 TEST_F(RewardsTest, AGroupReplacedWhileOneOfItsRowsIsRefusedKeepsItsOldRows) {
@@ -145,9 +165,8 @@ TEST_F(RewardsTest, AGroupReplacedWhileOneOfItsRowsIsRefusedKeepsItsOldRows) {
             {Coins("u1", 99), Coins("u1", 5, true, Config::ScoreProperty, Config::SeasonId, "gems")});
     });
     EXPECT_EQ(failure,
-              "Korvashane::Vesk::Core::Database::DatabaseException: A tournament reward row was refused by "
-              "the database; "
-              "its group keeps its stored rows.");
+              "Korvashane::Vesk::Data::Tournaments::Local::RewardGroupRefusedException: A tournament reward "
+              "row was refused by the database; its group keeps its stored rows.");
     EXPECT_EQ(Rows("u1"), before);
 
     auto unknownSeason = Coins("u1", 5, true, Config::ScoreProperty, "s9");

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "Tests/Vesk/Tournaments/Play/PlayFixture.h"
+#include "Vesk/Vesk.Data.Users/Local/DI/LocalUsersDataModule.h"
 #include "Vesk/Vesk.Domain.Tournaments/CreateRemoteTournamentPlayerProfileUseCase.h"
+#include "Vesk/Vesk.Domain.Tournaments/SaveRemoteTournamentPlayerProfileUseCase.h"
 
 using namespace PlayTests;
 using Entities::GamePropertyType;
@@ -15,7 +17,79 @@ protected:
         return Run(domain->GetPullTournamentPlayerProfileUseCaseProvider()->Provide()->Execute(
             {userId, Config::TournamentId, seasonId, encrypt}));
     }
+    auto Players() { return local->GetLocalTournamentsPlayersRepositoryProvider()->Provide(); }
+    // The player's entry of "s1" as the cloud holds it.
+    void CloudEntry(std::int64_t joinedAt, double time = 0.0) {
+        MapValue summary{{Config::TimeProperty, Value(time)},
+                         {Config::ScoreProperty, Value(std::int64_t{3})}};
+        ServerWrite("vesk_tournaments_seasons_players/" + Remote::SeasonPlayerDocumentIds::Of(userId, "s1"),
+                    {{"user_id", Value(userId)},
+                     {"name", Value("Cloud Name")},
+                     {"tournament_id", Value(Config::TournamentId)},
+                     {"season_id", Value("s1")},
+                     {"joined_at", Value(Platform::Cloud::Timestamp::FromUnixSeconds(joinedAt))},
+                     {"game_statistics", Value(MapValue{{Config::GameId, Value(std::move(summary))}})}});
+    }
+    std::string PlayerRow() {
+        return std::to_string(Count("SELECT JOINED_AT AS V FROM TOURNAMENTS_PLAYERS WHERE USER_ID = '" +
+                                    userId + "';")) +
+               "/" +
+               std::to_string(
+                   Count("SELECT IS_DIRTY AS V FROM TOURNAMENTS_PLAYERS WHERE USER_ID = '" + userId + "';"));
+    }
+    // Every statistics row of the player in "s1" passes its token.
+    void ExpectEveryStoredTokenVerifies(const std::string& after) {
+        auto rows = Statistics()->Get(userId, Config::TournamentId, "s1");
+        EXPECT_FALSE(rows.empty()) << after;
+        for (const auto& row : rows)
+            EXPECT_TRUE(Local::LocalTournamentPlayerGameStatisticsItemAuthenticator().IsAuthentic(row))
+                << after << ": " << row.GamePropertyValue().GamePropertyId() << " stored as "
+                << row.GamePropertyValue().PropertyValue().ValueText();
+    }
 };
+
+// A dirty player row holds a join the cloud has not been told of (its creation failed): a
+// pulled profile leaves it, as it leaves dirty statistics.
+TEST_F(ProfilesTest, APulledProfileLeavesADirtyPlayerRowAndRefreshesACleanOne) {
+    struct Case {
+        bool dirty;
+        const char* expected;
+    } cases[] = {{true, "500/1"}, {false, "1234/0"}};
+    for (const auto& c : cases) {
+        Players()->AddOrUpdateLocalTournamentPlayer(Local::LocalTournamentPlayer(
+            Entities::TournamentPlayer(Entities::Player(userId, "", "", ""), 500, Config::TournamentId, "s1"),
+            c.dirty));
+        CloudEntry(1234);
+        ASSERT_TRUE(Pull("s1"));
+        EXPECT_EQ(PlayerRow(), c.expected) << (c.dirty ? "dirty" : "clean");
+    }
+}
+
+// The column keeps five decimals: tokens are made from the values as stored, so values of
+// more decimals received from the cloud still verify, by every path that stores them.
+TEST_F(ProfilesTest, StatisticsWithMoreDecimalsThanTheColumnKeepsVerifyAfterThePullAndTheSave) {
+    VK::Data::Users::Local::DI::LocalUsersDataModule users(first.databaseCore);
+    Domain::SaveRemoteTournamentPlayerProfileUseCase save(
+        database, users.GetLocalUsersRepositoryProvider()->Provide(), Players(), Statistics(),
+        local->GetLocalTournamentPlayerGameStatisticsItemAuthenticatorProvider()->Provide());
+    for (double value : {2.123456789, 1.0 / 3, 0.1 + 0.2, 7.0000051}) {
+        CloudEntry(1234, value);
+        ASSERT_TRUE(Pull("s1"));
+        ExpectEveryStoredTokenVerifies("the pull of " + std::to_string(value));
+
+        Entities::TournamentPlayerProfile profile(
+            Entities::TournamentPlayer(Entities::Player(userId, "", "", ""), 1234, Config::TournamentId,
+                                       "s1"),
+            {Entities::UserGameStatisticsItem(
+                userId, Config::GameId,
+                Properties::GamePropertyValue(Config::TimeProperty,
+                                              PropertyValue(GamePropertyType::Double, value * 3)))});
+        save.Execute({Remote::RemoteTournamentPlayerProfile(profile, false), true});
+        ExpectEveryStoredTokenVerifies("the save of " + std::to_string(value * 3));
+
+        Statistics()->SetDirty(userId, Config::TournamentId, "s1", false);
+    }
+}
 
 TEST_F(ProfilesTest, APulledProfileRefreshesCleanRowsAndLeavesRowsNotYetPushed) {
     Register("s2");

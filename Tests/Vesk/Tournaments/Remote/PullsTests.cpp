@@ -216,4 +216,49 @@ TEST_F(PullsTest, TheRewardsPullSkipsUnknownRewardTypesAndKeepsGroupsNotPushedYe
         << "a group not pushed yet is kept";
 }
 
+// A cloud group naming a catalog item this device does not hold is refused by the database:
+// it keeps its stored rows, and neither the other groups nor later pulls are held up by it.
+TEST_F(PullsTest, ARewardGroupTheDatabaseRefusesIsSkippedAndTheOtherGroupsAndLaterPullsGoOn) {
+    auto document = [&](const char* property, std::int32_t place, const char* item, std::int32_t amount) {
+        MapValue reward{{"reward_type", Value(item ? "catalog_item" : "currency")},
+                        {"amount", Value(amount)}};
+        reward.emplace(item ? "catalog_item_id" : "currency_id", Value(item ? item : Config::CurrencyId));
+        ServerWrite(RewardsPath() + "s1-summary-" + property + "-" + std::to_string(place),
+                    {{"owner_id", Value(userId)},
+                     {"tournament_id", Value("t1")},
+                     {"season_id", Value("s1")},
+                     {"game_id", Value("summary")},
+                     {"game_property_id", Value(property)},
+                     {"place", Value(place)},
+                     {"received_at", Value(Platform::Cloud::Timestamp::FromUnixSeconds(777))},
+                     {"rewards", Value(Platform::Cloud::ListValue{Value(std::move(reward))})}});
+    };
+    auto amounts = [&](const std::string& property, std::int32_t place) {
+        std::vector<std::int32_t> found;
+        for (const auto& row : Rewards()->GetAllSeasonsLocalTournamentPlayerRewards(userId, false)) {
+            const auto& r = row.TournamentPlayerReward();
+            if (r.GamePropertyId() == property && r.Place() == place)
+                found.push_back(r.Reward().Amount());
+        }
+        return found;
+    };
+    Rewards()->AddOrReplace({RewardRow(userId, "s1", "score", 1, CoinsReward(7), false)});
+    document("score", 1, "NotOnThisDevice", 1);
+    document("score", 2, nullptr, 50);
+
+    TestSupport::LogCapture log;
+    EXPECT_TRUE(PullRewards());
+    EXPECT_TRUE(log.Contains(Platform::LogLevel::Warning, "place 1")) << "the refused group is named";
+    EXPECT_EQ(amounts("score", 1), std::vector<std::int32_t>{7}) << "the refused group keeps its stored row";
+    EXPECT_EQ(amounts("score", 2), std::vector<std::int32_t>{50});
+
+    // The refused document stays in the cloud; a group given later still arrives.
+    document("time", 3, nullptr, 9);
+    EXPECT_TRUE(PullRewards());
+    EXPECT_EQ(amounts("time", 3), std::vector<std::int32_t>{9});
+    EXPECT_EQ(amounts("score", 1), std::vector<std::int32_t>{7});
+    for (const auto& row : Rewards()->GetAllSeasonsLocalTournamentPlayerRewards(userId, false))
+        EXPECT_TRUE(Local::LocalTournamentPlayerRewardAuthenticator().IsAuthentic(row));
+}
+
 }  // namespace

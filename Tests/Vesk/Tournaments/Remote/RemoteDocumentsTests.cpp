@@ -355,6 +355,8 @@ TEST_F(RemoteDocumentsTest, StatisticsMergeIntoThePlayersEntryAndTheGroupQueryFo
     EXPECT_EQ(document->GetValue("game_statistics.summary.time", 0.0), 3.5);
     ExpectServerTime(document->GetTimestamp("updated_at", std::int64_t{0}), "updated_at");
     EXPECT_FALSE(document->HasValue("joined_at"));
+    EXPECT_EQ(document->GetValue("season_id", std::string()), "s2")
+        << "the entry names its season, as the cloud asks of every write of it";
 }
 
 TEST(RemoteTournamentTexts, EnumerationTextsMatchTheCloudsAndUnsupportedValuesFail) {

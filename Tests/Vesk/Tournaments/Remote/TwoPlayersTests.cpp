@@ -61,6 +61,14 @@ TEST_F(TwoPlayersTest, NeitherPlayerCanWriteTheOthersEntriesButBothReadTheTourna
                                                  Config::GameId, Config::ScoreProperty, 1,
                                                  {CoinsReward(1000)}, 0)},
          false})));
+    // Nor an entry of her season named after both of them, which a group read of the season
+    // would take for another of hers.
+    auto posing = storage->CreateDocumentDraft("vesk_tournaments_seasons_players",
+                                               std::string(Config::SeasonId) + "-" + alice + "-" + bob);
+    posing->SetValue("user_id", Value(alice));
+    posing->SetValue("season_id", Value(Config::SeasonId));
+    posing->SetValue("joined_at", Value(Platform::Cloud::Timestamp::FromUnixSeconds(Now())));
+    EXPECT_TRUE(Refused(storage->WriteDocument(posing)));
     auto forged = storage->CreateDocumentDraft("vesk_tournaments_seasons", "s2");
     forged->SetValue("state", Value("completed"));
     EXPECT_TRUE(Refused(storage->WriteDocument(forged)));
