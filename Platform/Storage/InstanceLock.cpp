@@ -23,12 +23,11 @@ std::unique_ptr<InstanceLock> InstanceLock::TryAcquire(const std::filesystem::pa
     if (!opened && std::filesystem::exists(std::filesystem::symlink_status(file, ec))) {
         // A folder, a pipe or a file we may not open: moved out of the way, not deleted, and
         // a lock file made in its place.
-        const auto problem = opened.error;
-        if (auto aside = SetAside(file)) {
-            Log::Warning("The lock file '" + file.string() + "' could not be opened (" + problem +
+        // Tried again either way: a game starting at the same moment may have moved it first.
+        if (auto aside = SetAside(file))
+            Log::Warning("The lock file '" + file.string() + "' could not be opened (" + opened.error +
                          "); it is kept as '" + aside->string() + "' and a new one is made");
-            opened = OpenRegularFile(file, O_RDWR | O_CREAT);
-        }
+        opened = OpenRegularFile(file, O_RDWR | O_CREAT);
     }
     if (!opened)
         throw IOException("Could not take the lock file '" + file.string() + "' (" + opened.error + ")");
