@@ -94,8 +94,10 @@ TEST(DataFolderFile, ALockFileThatIsNotOneIsSetAsideAndTheGuardStillHolds) {
     }
 }
 
+// A FIFO in the file's place is the run test's (HostileDataFolderRun): a writer that waited on
+// it would hang this process rather than fail.
 TEST(DataFolderFile, AnalyticsLinesThatCannotBeWrittenAreWarnedAboutOnceAndKeptInMemory) {
-    for (const auto& thing : kNotFiles) {
+    for (const auto& thing : {kNotFiles[1], kNotFiles[2]}) {
         SCOPED_TRACE(thing.name);
         TestSupport::TempDir dir;
         Platform::Storage::DataFolder::SetPath(dir.Path());
