@@ -17,6 +17,7 @@
 #include "Platform/Core/SceneLoader.h"
 #include "Platform/Core/SceneRegistry.h"
 #include "Platform/Core/Screen.h"
+#include "Platform/Core/Shutdown.h"
 #include "Platform/Core/Time.h"
 #include "Platform/Render/NullRenderer.h"
 #include "Platform/Render/OffscreenRenderer.h"
@@ -194,24 +195,31 @@ int main(int argc, char** argv) {
     if (!options->assetsDir.empty()) Platform::Storage::Resources::SetRoot(options->assetsDir);
     if (!options->dataDir.empty()) Platform::Storage::DataFolder::SetPath(options->dataDir);
     // Held to the end: a second game on the same folder would overwrite this one's saves.
-    auto instanceLock = Platform::Storage::InstanceLock::TryAcquire(Platform::Storage::DataFolder::Path());
+    std::unique_ptr<Platform::Storage::InstanceLock> instanceLock;
+    try {
+        instanceLock = Platform::Storage::InstanceLock::TryAcquire(Platform::Storage::DataFolder::Path());
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "Tessaline: %s; the game does not start without its guard against a second instance\n",
+                     e.what());
+        return 3;
+    }
     if (!instanceLock) {
         std::fprintf(stderr, "Tessaline: another instance is already running on the data folder '%s'\n",
                      Platform::Storage::DataFolder::Path().c_str());
         return 3;
     }
-    // Screenshots are the same every run: frames advance by a fixed step.
-    if (options->fixedDt)
-        Platform::Loop::SetFixedDelta(options->fixedDt);
-    else if (!options->screenshot.empty())
-        Platform::Loop::SetFixedDelta(1.0 / 60);
-    Platform::Screen::SetSize(options->width, options->height);
-    bool unattended = options->headless || !options->screenshot.empty();
-    Tessaline::App::RegisterAppScenes(unattended ? Tessaline::App::SceneMode::Scripted
-                                                 : Tessaline::App::SceneMode::Interactive);
-    Platform::Log::SetFile((Platform::Storage::DataFolder::Path() / "tessaline.log").string());
     int code = 1;
     try {
+        // Screenshots are the same every run: frames advance by a fixed step.
+        if (options->fixedDt)
+            Platform::Loop::SetFixedDelta(options->fixedDt);
+        else if (!options->screenshot.empty())
+            Platform::Loop::SetFixedDelta(1.0 / 60);
+        Platform::Screen::SetSize(options->width, options->height);
+        bool unattended = options->headless || !options->screenshot.empty();
+        Tessaline::App::RegisterAppScenes(unattended ? Tessaline::App::SceneMode::Scripted
+                                                     : Tessaline::App::SceneMode::Interactive);
+        Platform::Log::SetFile((Platform::Storage::DataFolder::Path() / "tessaline.log").string());
         if (!options->screenshot.empty())
             code = RunOffscreen(*options);
         else if (options->headless)
@@ -220,8 +228,14 @@ int main(int argc, char** argv) {
             code = RunWindow(*options);
     } catch (const std::exception& e) {
         Platform::Log::Exception(e);
+        code = 1;
+    } catch (...) {
+        Platform::Log::Error("The game ended on an unknown failure");
+        code = 1;
     }
-    // Writes are made on the writer thread: the last ones reach the disk before the end.
+    // However the run ended, our threads stop here, before the statics they read are
+    // destroyed; then the last writes reach the disk (they are made on the writer thread).
+    Platform::Shutdown::Run();
     Platform::Storage::PreferenceStore::Instance().Flush();
     return code;
 }

@@ -1,8 +1,13 @@
 #include "Platform/Ads/AdsSettingsSource.h"
 
+#include <sys/stat.h>
+
 #include <cctype>
 #include <charconv>
+#include <cstdint>
 #include <cstdlib>
+#include <mutex>
+#include <tuple>
 
 #include "Platform/Core/Log.h"
 #include "Platform/Storage/DataFolder.h"
@@ -23,19 +28,64 @@ std::optional<std::string> FromEnvironment(std::string_view name) {
     return std::string(value);
 }
 
+// The file as last read. Each setting is looked up in it, and the file is read again only
+// once it has changed, so a bad file is read, and warned about, once.
+struct FileCache {
+    std::mutex mutex;
+    std::filesystem::path path;
+    std::optional<std::tuple<std::uintmax_t, std::int64_t, std::int64_t, ino_t>> version;
+    std::optional<nlohmann::ordered_json> document;
+};
+
+FileCache& Cache() {
+    static FileCache* cache = new FileCache();
+    return *cache;
+}
+
+// None when the file is missing: the same answer every time, and nothing to warn about.
+std::optional<std::tuple<std::uintmax_t, std::int64_t, std::int64_t, ino_t>> VersionOf(const std::filesystem::path& path) {
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0) return std::nullopt;
+    return std::make_tuple(static_cast<std::uintmax_t>(info.st_size),
+                           static_cast<std::int64_t>(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec,
+                           static_cast<std::int64_t>(info.st_ctim.tv_sec) * 1000000000 + info.st_ctim.tv_nsec,
+                           info.st_ino);
+}
+
+std::optional<nlohmann::ordered_json> ReadDocument(const std::filesystem::path& path) {
+    bool tooLarge = false;
+    auto text = Storage::ReadFile(path, AdsSettingsSource::MaxFileBytes, tooLarge);
+    if (!text) {
+        Log::Warning(std::string("Ads settings file ") + AdsSettingsSource::FileName +
+                     (tooLarge ? " is larger than " + std::to_string(AdsSettingsSource::MaxFileBytes) + " bytes"
+                               : std::string(" cannot be read")) +
+                     "; every ads setting keeps its default.");
+        return std::nullopt;
+    }
+    auto document = Storage::ParseJson(*text, AdsSettingsSource::FileName);
+    if (!document) return std::nullopt;
+    if (!document->is_object()) {
+        Log::Warning(std::string("Ads settings file ") + AdsSettingsSource::FileName +
+                     " is not a JSON object; every ads setting keeps its default.");
+        return std::nullopt;
+    }
+    return document;
+}
+
 std::optional<std::string> FromFile(std::string_view name) {
     auto path = Storage::DataFolder::Path() / AdsSettingsSource::FileName;
-    std::error_code error;
-    if (!std::filesystem::exists(path, error))
+    auto& cache = Cache();
+    std::lock_guard lock(cache.mutex);
+    auto version = VersionOf(path);
+    if (path != cache.path || version != cache.version) {
+        cache.path = path;
+        cache.version = version;
+        cache.document = version ? ReadDocument(path) : std::nullopt;
+    }
+    if (!cache.document)
         return std::nullopt;
-    auto text = Storage::ReadFile(path);
-    if (!text)
-        return std::nullopt;
-    auto document = Storage::ParseJson(*text, AdsSettingsSource::FileName);
-    if (!document || !document->is_object())
-        return std::nullopt;
-    auto it = document->find(std::string(name));
-    if (it == document->end() || it->is_null())
+    auto it = cache.document->find(std::string(name));
+    if (it == cache.document->end() || it->is_null())
         return std::nullopt;
     if (it->is_string())
         return it->get<std::string>();

@@ -7,20 +7,29 @@
 
 namespace Platform::Ads {
 
-SdkWorker::SdkWorker(const char* name) : _name(name), _thread([this] { Run(); }) {}
+SdkWorker::SdkWorker(const char* name) : _name(name), _thread([this] { Run(); }) {
+    _shutdown = Shutdown::Add(Shutdown::Stage::Callbacks, [this] { Stop(); });
+}
 
 SdkWorker::~SdkWorker() {
+    _shutdown.Disconnect();
+    Stop();
+}
+
+void SdkWorker::Stop() {
     {
         std::lock_guard lock(_mutex);
         _stop = true;
     }
     _wake.notify_all();
-    _thread.join();
+    if (_thread.joinable() && !IsCurrent()) _thread.join();
 }
 
 void SdkWorker::Post(std::function<void()> work) {
     {
         std::lock_guard lock(_mutex);
+        // Stopped at the end of the run: nobody is left to call back.
+        if (_stop) return;
         _queue.push_back(std::move(work));
     }
     _wake.notify_one();
@@ -28,7 +37,7 @@ void SdkWorker::Post(std::function<void()> work) {
 
 void SdkWorker::WaitIdle() {
     std::unique_lock lock(_mutex);
-    _idle.wait(lock, [this] { return _queue.empty() && !_busy; });
+    _idle.wait(lock, [this] { return (_queue.empty() || _stopped) && !_busy; });
 }
 
 bool SdkWorker::IsCurrent() const {
@@ -39,8 +48,11 @@ void SdkWorker::Run() {
     std::unique_lock lock(_mutex);
     for (;;) {
         _wake.wait(lock, [this] { return _stop || !_queue.empty(); });
-        if (_queue.empty() && _stop)
+        if (_queue.empty() && _stop) {
+            _stopped = true;
+            _idle.notify_all();
             return;
+        }
         auto work = std::move(_queue.front());
         _queue.pop_front();
         _busy = true;

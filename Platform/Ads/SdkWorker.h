@@ -7,6 +7,8 @@
 #include <mutex>
 #include <thread>
 
+#include "Platform/Core/Shutdown.h"
+
 namespace Platform::Ads {
 
 class SdkWorker {
@@ -20,6 +22,9 @@ public:
     // Blocks until everything posted so far has run (tests, reset). Never call it from the worker.
     void WaitIdle();
     bool IsCurrent() const;
+    // Runs what was posted and ends the thread; later posts are dropped. The end of the run
+    // calls it, before the game's state is destroyed.
+    void Stop();
 
 private:
     void Run();
@@ -31,7 +36,9 @@ private:
     std::deque<std::function<void()>> _queue;
     bool _busy = false;
     bool _stop = false;
+    bool _stopped = false;
     std::thread _thread;
+    Connection _shutdown;
 };
 
 }  // namespace Platform::Ads

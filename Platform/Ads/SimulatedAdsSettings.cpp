@@ -22,6 +22,18 @@ void ReadSeconds(const char* name, double& field) {
     field = *value;
 }
 
+// It reaches every impression the SDK reports: two letters, as a country code is.
+bool IsCountryCode(const std::string& text) {
+    auto letter = [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); };
+    return text.size() == 2 && letter(text[0]) && letter(text[1]);
+}
+
+std::string UpperCase(std::string text) {
+    for (auto& c : text)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    return text;
+}
+
 void ReadSwitch(const char* name, bool& field) {
     if (auto value = AdsSettingsSource::GetBool(name))
         field = *value;
@@ -46,8 +58,12 @@ SimulatedAdsSettings SimulatedAdsSettings::Load() {
         else
             Log::Warning("Ads setting revenue must be a number; its default is used.");
     }
-    if (auto country = AdsSettingsSource::Get("country"))
-        settings.CountryCode = *country;
+    if (auto country = AdsSettingsSource::Get("country")) {
+        if (IsCountryCode(*country))
+            settings.CountryCode = UpperCase(*country);
+        else
+            Log::Warning("Ads setting country must be a two-letter country code; its default is used.");
+    }
     ReadSeconds("interstitial_duration", settings.InterstitialSeconds);
     ReadSeconds("rewarded_duration", settings.RewardedSeconds);
     ReadSwitch("init_success", settings.InitializationSucceeds);

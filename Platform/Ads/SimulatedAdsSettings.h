@@ -13,7 +13,7 @@ struct SimulatedAdsSettings {
     bool DisplayFailure = false;              // display_failure: every show fails to display
     bool EarlyClose = false;                  // early_close: the viewer closes half way (no reward)
     double RevenuePerImpression = 0.0005;     // revenue: reported per impression; nothing is paid
-    std::string CountryCode = "US";           // country: the configuration's country code
+    std::string CountryCode = "US";           // country: the configuration's country code (two letters)
     double InterstitialSeconds = 5.0;         // interstitial_duration
     double RewardedSeconds = 15.0;            // rewarded_duration
     bool InitializationSucceeds = true;       // init_success: the SDK reports a successful start

@@ -1,11 +1,16 @@
 #include "Platform/Analytics/AnalyticsRecorder.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
-#include <fstream>
+#include <cstring>
 #include <nlohmann/json.hpp>
 
 #include "Platform/Core/Log.h"
+#include "Platform/Core/RegularFile.h"
 #include "Platform/Core/Time.h"
 #include "Platform/Storage/DataFolder.h"
 
@@ -27,6 +32,28 @@ std::string UtcText() {
     return buffer;
 }
 
+// Empty when written; the reason otherwise. A FIFO or a folder in the file's place is refused
+// at once rather than waited on.
+std::string Append(const std::filesystem::path& path, const std::string& text) {
+    auto file = OpenRegularFile(path, O_WRONLY | O_APPEND | O_CREAT);
+    if (!file) return file.error;
+    std::string error;
+    const char* data = text.data();
+    std::size_t left = text.size();
+    while (left > 0) {
+        const ssize_t written = ::write(file.fd, data, left);
+        if (written < 0) {
+            if (errno == EINTR) continue;
+            error = std::strerror(errno);
+            break;
+        }
+        data += written;
+        left -= static_cast<std::size_t>(written);
+    }
+    if (::close(file.fd) != 0 && error.empty()) error = std::strerror(errno);
+    return error;
+}
+
 }  // namespace
 
 AnalyticsRecorder& AnalyticsRecorder::Instance() {
@@ -34,20 +61,28 @@ AnalyticsRecorder& AnalyticsRecorder::Instance() {
     return recorder;
 }
 
-AnalyticsRecorder::AnalyticsRecorder() : _writer([this] { RunWriter(); }) {}
+AnalyticsRecorder::AnalyticsRecorder() : _writer([this] { RunWriter(); }) {
+    _shutdown = Shutdown::Add(Shutdown::Stage::Writers, [this] { Stop(); });
+}
 
 AnalyticsRecorder::~AnalyticsRecorder() {
+    _shutdown.Disconnect();
+    Stop();
+}
+
+void AnalyticsRecorder::Stop() {
     {
         std::lock_guard lock(_mutex);
         _stop = true;
     }
     _wake.notify_all();
-    _writer.join();
+    if (_writer.joinable() && _writer.get_id() != std::this_thread::get_id()) _writer.join();
 }
 
 void AnalyticsRecorder::Record(RecordedEvent event) {
     std::lock_guard lock(_mutex);
-    if (_fileOutput) {
+    // Once stopped, the writer is gone: the event is kept in memory only.
+    if (_fileOutput && !_stop) {
         nlohmann::ordered_json line;
         line["sink"] = event.Sink;
         line["name"] = event.Name;
@@ -115,10 +150,12 @@ void AnalyticsRecorder::RunWriter() {
         _lines.pop_front();
         _writing = true;
         lock.unlock();
-        std::ofstream file(path, std::ios::app | std::ios::binary);
-        file << text;
-        if (!file)
-            Log::Warning("Analytics events could not be appended to " + path.string());
+        const auto error = Append(path, text);
+        // Said once while the file keeps failing, not once a line.
+        if (!error.empty() && !_failing)
+            Log::Warning("Analytics events could not be appended to " + path.string() + " (" + error +
+                         "); they are kept in memory only");
+        _failing = !error.empty();
         lock.lock();
         _writing = false;
         if (_lines.empty())

@@ -15,6 +15,8 @@
 #include <variant>
 #include <vector>
 
+#include "Platform/Core/Shutdown.h"
+
 namespace Platform::Analytics {
 
 using RecordedValue = std::variant<std::int64_t, double, std::string>;
@@ -41,8 +43,11 @@ public:
     // On by default; tests turn it off and read Events().
     void SetFileOutput(bool enabled);
     void AddSecret(const std::string& value);
-    // Blocks until every line handed to the writer is in the file.
+    // Blocks until every line handed to the writer is in the file (or given up on).
     void Flush();
+    // Writes what it was handed and ends the writer; later events stay in memory. The end of
+    // the run calls it.
+    void Stop();
 
     ~AnalyticsRecorder();
 
@@ -59,7 +64,9 @@ private:
     std::deque<std::pair<std::filesystem::path, std::string>> _lines;
     bool _writing = false;
     bool _stop = false;
+    bool _failing = false;  // writer thread only
     std::thread _writer;
+    Connection _shutdown;
 };
 
 }  // namespace Platform::Analytics

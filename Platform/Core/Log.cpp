@@ -1,11 +1,17 @@
 #include "Platform/Core/Log.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <map>
 #include <mutex>
 #include <vector>
 
 #include "Platform/Core/ExceptionText.h"
+#include "Platform/Core/RegularFile.h"
 
 namespace Platform {
 namespace {
@@ -18,9 +24,10 @@ struct LogState {
     std::map<std::uint64_t, Log::Listener> listeners;
 };
 
+// Never destroyed: threads still log while the exit handlers run.
 LogState& State() {
-    static LogState state;
-    return state;
+    static LogState* state = new LogState();
+    return *state;
 }
 
 }  // namespace
@@ -84,8 +91,20 @@ void Log::SetFile(const std::string& path) {
     auto& s = State();
     std::lock_guard lock(s.mutex);
     if (s.file) std::fclose(s.file);
-    s.file = path.empty() ? nullptr : std::fopen(path.c_str(), "a");
-    if (!path.empty() && !s.file) std::fprintf(stderr, "warning: cannot open the log file '%s'\n", path.c_str());
+    s.file = nullptr;
+    if (path.empty()) return;
+    auto opened = OpenRegularFile(path, O_WRONLY | O_APPEND | O_CREAT);
+    if (opened) {
+        s.file = ::fdopen(opened.fd, "a");
+        if (!s.file) {
+            opened.error = std::strerror(errno);
+            ::close(opened.fd);
+        }
+    }
+    // Said on stderr only: the file is what failed.
+    if (!s.file)
+        std::fprintf(stderr, "warning: cannot open the log file '%s' (%s); the log goes to standard error only\n",
+                     path.c_str(), opened.error.c_str());
 }
 
 void Log::SetStderrEnabled(bool enabled) {

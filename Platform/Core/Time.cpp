@@ -20,9 +20,11 @@ struct TimeState {
     std::atomic<std::int64_t> utcOffset{0};
 };
 
+// Never destroyed: threads of ours read the clock, and one may still run while the exit
+// handlers destroy statics.
 TimeState& S() {
-    static TimeState state;
-    return state;
+    static TimeState* state = new TimeState();
+    return *state;
 }
 
 std::int64_t SystemUtcOffset() {

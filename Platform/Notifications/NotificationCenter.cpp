@@ -8,10 +8,12 @@
 #include "Platform/Core/Exceptions.h"
 #include "Platform/Core/Log.h"
 #include "Platform/Core/Loop.h"
+#include "Platform/Core/Shutdown.h"
 #include "Platform/Core/Time.h"
 #include "Platform/Storage/DataFolder.h"
 #include "Platform/Storage/Files.h"
 #include "Platform/Storage/Json.h"
+#include "Platform/Storage/SetAside.h"
 
 namespace Platform::Notifications {
 namespace {
@@ -120,15 +122,21 @@ std::shared_ptr<NotificationCenter>& InstanceSlot() {
 NotificationCenter::NotificationCenter(std::filesystem::path scheduleFile) : _file(std::move(scheduleFile)) {
     Load();
     _thread = std::thread([this] { Run(); });
+    _shutdown = Shutdown::Add(Shutdown::Stage::Callbacks, [this] { Stop(); });
 }
 
 NotificationCenter::~NotificationCenter() {
+    _shutdown.Disconnect();
+    Stop();
+}
+
+void NotificationCenter::Stop() {
     {
         std::lock_guard lock(_mutex);
         _stop = true;
     }
     _wake.notify_all();
-    if (_thread.joinable()) _thread.join();
+    if (_thread.joinable() && _thread.get_id() != std::this_thread::get_id()) _thread.join();
 }
 
 std::shared_ptr<NotificationCenter> NotificationCenter::Instance() {
@@ -150,11 +158,12 @@ std::shared_ptr<NotificationCenter> NotificationCenter::Instance() {
 }
 
 void NotificationCenter::Load() {
+    std::error_code ec;
+    if (!std::filesystem::exists(std::filesystem::symlink_status(_file, ec))) return;
     auto text = Storage::ReadFile(_file);
-    if (!text) return;
-    auto document = Storage::ParseJson(*text, _file.filename().string());
+    auto document = text ? Storage::ParseJson(*text, _file.filename().string()) : std::nullopt;
     if (!document || !document->is_object()) {
-        Log::Warning("Notification schedule " + _file.filename().string() + " is unreadable; it starts empty");
+        SetAside(text ? "is unreadable" : "cannot be read");
         return;
     }
     std::size_t missed = 0;
@@ -170,16 +179,26 @@ void NotificationCenter::Load() {
                 _scheduled.push_back(std::move(scheduled));
         }
     } catch (const std::exception&) {
-        Log::Warning("Notification schedule " + _file.filename().string() + " is unreadable; it starts empty");
         _channels.clear();
         _scheduled.clear();
         _nextId = 1;
+        SetAside("is unreadable");
         return;
     }
     if (missed > 0) {
         Log::Message(std::to_string(missed) + " notification(s) fell due while the game was not running; not shown");
         ++_version;
     }
+}
+
+// Kept beside itself rather than overwritten by the next save, as the other stored files are;
+// one that cannot be moved is never overwritten.
+void NotificationCenter::SetAside(const std::string& problem) {
+    auto aside = Storage::SetAside(_file);
+    _fileKept = !aside;
+    Log::Warning("Notification schedule " + _file.filename().string() + " " + problem + "; it starts empty. " +
+                 (aside ? "The file is kept as '" + aside->string() + "'."
+                        : std::string("It could not be set aside and will not be overwritten.")));
 }
 
 void NotificationCenter::RequestPermission() {
@@ -351,6 +370,11 @@ std::string NotificationCenter::SnapshotText() const {
 }
 
 void NotificationCenter::Store(std::string_view text) {
+    if (_fileKept) {
+        Log::Warning("Notification schedule not written: " + _file.string() +
+                     " could not be read nor set aside, and is not overwritten");
+        return;
+    }
     try {
         Storage::WriteFileAtomically(_file, text);
     } catch (const std::exception& e) {

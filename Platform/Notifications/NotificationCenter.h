@@ -19,6 +19,7 @@
 #include <thread>
 #include <vector>
 
+#include "Platform/Core/Signal.h"
 #include "Platform/Notifications/DeviceNotification.h"
 
 namespace Platform::Notifications {
@@ -28,8 +29,8 @@ public:
     static constexpr const char* ScheduleFileName = "device-notifications.json";
     using ReceivedListener = std::function<void(const DeliveredNotification&)>;
 
-    // Reads the schedule file (missing or unreadable: an empty schedule, with a warning for
-    // the latter) and starts the delivery thread.
+    // Reads the schedule file (missing or unreadable: an empty schedule; an unreadable one is
+    // set aside as <name>.corrupt, with a warning) and starts the delivery thread.
     explicit NotificationCenter(std::filesystem::path scheduleFile);
     // Writes what is not written yet and stops the delivery thread.
     ~NotificationCenter();
@@ -78,6 +79,9 @@ public:
     std::size_t DeliverDue();
     // Returns once the file holds every change made before the call.
     void Flush();
+    // Writes what is not written yet and ends the delivery thread; nothing is delivered after.
+    // The end of the run calls it, before the game's state is destroyed.
+    void Stop();
 
 private:
     void Load();
@@ -85,6 +89,7 @@ private:
     void Run();
     std::string SnapshotText() const;  // under _mutex
     void Store(std::string_view text);
+    void SetAside(const std::string& problem);  // before the delivery thread starts
 
     const std::filesystem::path _file;
     mutable std::mutex _mutex;
@@ -101,7 +106,9 @@ private:
     std::optional<DeliveredNotification> _lastIntent;
     std::uint64_t _nextListenerId = 1;
     std::map<std::uint64_t, std::shared_ptr<ReceivedListener>> _listeners;
+    bool _fileKept = false;  // unreadable and still in place: never overwritten
     std::thread _thread;
+    Connection _shutdown;
 };
 
 }  // namespace Platform::Notifications

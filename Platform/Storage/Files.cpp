@@ -4,11 +4,14 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
+#include <limits>
 #include <cerrno>
 #include <cstring>
 
 #include "Platform/Core/Exceptions.h"
+#include "Platform/Core/RegularFile.h"
 
 namespace Platform::Storage {
 namespace {
@@ -46,20 +49,40 @@ std::filesystem::path TemporaryPathFor(const std::filesystem::path& path) {
                                               std::to_string(counter.fetch_add(1)));
 }
 
-// One read of the file's size, not a character at a time. Non-blocking: opening a pipe
-// must not wait for a writer (regular files read the same either way).
-std::optional<std::string> ReadAll(const std::filesystem::path& path) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) return std::nullopt;
+// One read of the file's size, not a character at a time. Regular files only: opening a
+// pipe must not wait for a writer. One larger than `maxBytes` is refused by its size, before
+// anything is read (and if it grows past that while being read).
+std::optional<std::string> ReadAll(const std::filesystem::path& path, std::size_t maxBytes, bool* tooLarge) {
+    if (tooLarge) *tooLarge = false;
+    const auto file = OpenRegularFile(path, O_RDONLY);
+    if (!file) return std::nullopt;
+    const int fd = file.fd;
     struct stat info {};
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    if (::fstat(fd, &info) != 0) {
         ::close(fd);
         return std::nullopt;
     }
+    auto refuse = [&] {
+        ::close(fd);
+        if (tooLarge) *tooLarge = true;
+        return std::nullopt;
+    };
+    if (static_cast<std::uint64_t>(info.st_size) > maxBytes) return refuse();
     std::string content(static_cast<std::size_t>(info.st_size), '\0');
     std::size_t filled = 0;
     for (;;) {
-        if (filled == content.size()) content.resize(content.size() + 4096);  // grew since the stat
+        if (filled == content.size()) {
+            if (filled >= maxBytes) {
+                // Grown since the stat: one byte more tells whether it is past the limit.
+                char extra = 0;
+                ssize_t more = 0;
+                do more = ::read(fd, &extra, 1);
+                while (more < 0 && errno == EINTR);
+                if (more > 0) return refuse();
+                break;
+            }
+            content.resize(std::min(maxBytes, content.size() + 4096));
+        }
         const ssize_t got = ::read(fd, content.data() + filled, content.size() - filled);
         if (got < 0) {
             if (errno == EINTR) continue;
@@ -117,10 +140,16 @@ void WriteFileAtomically(const std::filesystem::path& path, std::span<const std:
     WriteFileAtomically(path, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
 }
 
-std::optional<std::string> ReadFile(const std::filesystem::path& path) { return ReadAll(path); }
+std::optional<std::string> ReadFile(const std::filesystem::path& path) {
+    return ReadAll(path, std::numeric_limits<std::size_t>::max(), nullptr);
+}
+
+std::optional<std::string> ReadFile(const std::filesystem::path& path, std::size_t maxBytes, bool& tooLarge) {
+    return ReadAll(path, maxBytes, &tooLarge);
+}
 
 std::optional<std::vector<std::uint8_t>> ReadFileBytes(const std::filesystem::path& path) {
-    auto content = ReadAll(path);
+    auto content = ReadAll(path, std::numeric_limits<std::size_t>::max(), nullptr);
     if (!content) return std::nullopt;
     return std::vector<std::uint8_t>(content->begin(), content->end());
 }

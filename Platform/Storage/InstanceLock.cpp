@@ -8,7 +8,10 @@
 #include <cstring>
 #include <string>
 
+#include "Platform/Core/Exceptions.h"
 #include "Platform/Core/Log.h"
+#include "Platform/Core/RegularFile.h"
+#include "Platform/Storage/SetAside.h"
 
 namespace Platform::Storage {
 
@@ -16,22 +19,26 @@ std::unique_ptr<InstanceLock> InstanceLock::TryAcquire(const std::filesystem::pa
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
     const auto file = folder / FileName;
-    const int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-    if (fd < 0) {
-        Log::Warning("Could not create the lock file '" + file.string() + "' (" + std::strerror(errno) +
-                     "); a second instance on this data folder would not be noticed");
-        return std::unique_ptr<InstanceLock>(new InstanceLock(-1));
+    auto opened = OpenRegularFile(file, O_RDWR | O_CREAT);
+    if (!opened && std::filesystem::exists(std::filesystem::symlink_status(file, ec))) {
+        // A folder, a pipe or a file we may not open: moved out of the way, not deleted, and
+        // a lock file made in its place.
+        // Tried again either way: a game starting at the same moment may have moved it first.
+        if (auto aside = SetAside(file))
+            Log::Warning("The lock file '" + file.string() + "' could not be opened (" + opened.error +
+                         "); it is kept as '" + aside->string() + "' and a new one is made");
+        opened = OpenRegularFile(file, O_RDWR | O_CREAT);
     }
-    while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    if (!opened)
+        throw IOException("Could not take the lock file '" + file.string() + "' (" + opened.error + ")");
+    while (::flock(opened.fd, LOCK_EX | LOCK_NB) != 0) {
         if (errno == EINTR) continue;
         const int error = errno;
-        ::close(fd);
+        ::close(opened.fd);
         if (error == EWOULDBLOCK) return nullptr;
-        Log::Warning("Could not lock '" + file.string() + "' (" + std::strerror(error) +
-                     "); a second instance on this data folder would not be noticed");
-        return std::unique_ptr<InstanceLock>(new InstanceLock(-1));
+        throw IOException("Could not lock '" + file.string() + "' (" + std::strerror(error) + ")");
     }
-    return std::unique_ptr<InstanceLock>(new InstanceLock(fd));
+    return std::unique_ptr<InstanceLock>(new InstanceLock(opened.fd));
 }
 
 InstanceLock::~InstanceLock() {

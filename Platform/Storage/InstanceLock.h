@@ -12,8 +12,10 @@ class InstanceLock {
 public:
     static constexpr const char* FileName = "tessaline.lock";
 
-    // The folder's lock; none when another instance holds it (or the lock file cannot be
-    // made: then a warning is logged and the game runs unguarded rather than not at all).
+    // The folder's lock; none when another instance holds it. Something that is not a lock
+    // file in its place (a folder, a pipe, a file that cannot be opened) is set aside with a
+    // warning and a new one is made. Raises Platform::IOException when no lock can be taken
+    // at all: the game never runs unguarded.
     static std::unique_ptr<InstanceLock> TryAcquire(const std::filesystem::path& folder);
     ~InstanceLock();
     InstanceLock(const InstanceLock&) = delete;

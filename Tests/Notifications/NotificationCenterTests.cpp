@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <atomic>
+#include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <thread>
 
 #include "Platform/Core/Exceptions.h"
@@ -128,7 +132,7 @@ TEST_F(NotificationCenterTests, CancellingAndOpeningFromTheTray) {
     EXPECT_THROW(center->SendNotification(Record("x", At(2026, 1, 17, 9, 0)), "unknown"), Platform::ArgumentException);
 }
 
-TEST_F(NotificationCenterTests, AnUnreadableScheduleFileStartsEmptyWithAWarning) {
+TEST_F(NotificationCenterTests, AnUnreadableScheduleFileIsSetAsideNotOverwrittenAndStartsEmptyWithAWarning) {
     const std::string record =
         R"({"channel":"c","title":"t","text":"x","data":"","number":-1,"smallIcon":"","largeIcon":"","layout":"",)"
         R"("showInForeground":true,)";
@@ -137,12 +141,41 @@ TEST_F(NotificationCenterTests, AnUnreadableScheduleFileStartsEmptyWithAWarning)
           R"({"scheduled":[)" + record + R"("id":4294967297,"fireTime":1}]})",
           R"({"scheduled":[)" + record + R"("id":1,"fireTime":9223372036854775807}]})",
           R"({"scheduled":[)" + record + R"("id":1,"fireTime":1.5}]})"}) {
+        std::filesystem::remove(File().string() + ".corrupt");
         std::ofstream(File()) << content;
         TestSupport::LogCapture log;
-        NotificationCenter center(File());
-        EXPECT_TRUE(center.ScheduledNotifications().empty()) << content;
-        EXPECT_TRUE(log.Count(Platform::LogLevel::Warning) > 0) << content;
+        auto center = Open();  // registering a channel is a change to save
+        EXPECT_TRUE(center->ScheduledNotifications().empty()) << content;
+        EXPECT_TRUE(log.Contains(Platform::LogLevel::Warning, "device-notifications.json.corrupt")) << content;
+        center->Flush();
+        std::ifstream kept(File().string() + ".corrupt");
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), content);
+        EXPECT_TRUE(center->GetChannel("reminders"));
     }
+    // Not a file at all: moved out of the way as it is, and a schedule saved in its place.
+    for (auto make : {+[](const std::filesystem::path& p) { std::filesystem::create_directories(p / "inside"); },
+                      +[](const std::filesystem::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0); }}) {
+        std::filesystem::remove_all(File());
+        std::filesystem::remove_all(File().string() + ".corrupt");
+        make(File());
+        TestSupport::LogCapture log;
+        auto center = Open();
+        center->Flush();
+        EXPECT_TRUE(log.Contains(Platform::LogLevel::Warning, "device-notifications.json.corrupt"));
+        EXPECT_TRUE(std::filesystem::is_directory(File().string() + ".corrupt") ||
+                    std::filesystem::is_fifo(File().string() + ".corrupt"));
+        center.reset();
+        EXPECT_TRUE(NotificationCenter(File()).GetChannel("reminders"));
+    }
+}
+
+TEST_F(NotificationCenterTests, StoppingWritesWhatChangedAndEndsTheDeliveryThread) {
+    auto center = Open();
+    center->SendNotification(Record("later", At(2026, 1, 15, 9, 30)), "reminders");
+    center->Stop();
+    center->Flush();  // returns: nothing is left to write
+    center->Stop();
+    EXPECT_EQ(NotificationCenter(File()).ScheduledNotifications().size(), 1u);
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "Common/Ads/MediationAdsSecrets.h"
 #include "Platform/Ads/SimulatedAdsSettings.h"
@@ -48,6 +50,71 @@ TEST_F(AdsSettingsSourceTest, ACorruptFileLeavesEveryDefault) {
     TestSupport::LogCapture log;
     EXPECT_EQ(SimulatedAdsSettings::Load().FillRate, SimulatedAdsSettings{}.FillRate);
     EXPECT_TRUE(log.Contains(Platform::LogLevel::Warning, "ads-settings.json"));
+}
+
+TEST_F(AdsSettingsSourceTest, AHugeOrBrokenFileIsReadOnceAndWarnedAboutOnce) {
+    struct Case {
+        const char* name;
+        std::function<void(const std::filesystem::path&)> make;
+    };
+    const Case cases[] = {
+        // Sparse: refused by its size, it is never read into memory.
+        {"200 MB", [](const std::filesystem::path& p) {
+             std::ofstream(p) << R"({"fill_rate": 0.5, "padding": ")";
+             std::filesystem::resize_file(p, 200u << 20);
+         }},
+        {"cut short", [](const std::filesystem::path& p) { std::ofstream(p) << R"({"fill_rate": 0.)"; }},
+        {"not an object", [](const std::filesystem::path& p) { std::ofstream(p) << "[0.5]"; }},
+        {"a folder", [](const std::filesystem::path& p) { std::filesystem::create_directory(p); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestSupport::TempDir folder;
+        Platform::Storage::DataFolder::SetPath(folder.Path());
+        c.make(folder / "ads-settings.json");
+        TestSupport::LogCapture log;
+        auto settings = SimulatedAdsSettings::Load();
+        EXPECT_EQ(settings.FillRate, SimulatedAdsSettings{}.FillRate);
+        EXPECT_EQ(settings.CountryCode, SimulatedAdsSettings{}.CountryCode);
+        EXPECT_EQ(MediationAdsSecrets::InterstitialUnitId().size(), 16u);
+        std::size_t warnings = 0;
+        for (const auto& line : log.Lines())
+            warnings += line.text.find("ads-settings.json") != std::string::npos;
+        EXPECT_EQ(warnings, 1u);
+    }
+    // A good file written after a bad one is read again.
+    WriteFile(R"({"fill_rate": 0.5})");
+    Platform::Storage::DataFolder::SetPath(data.Path());
+    EXPECT_EQ(SimulatedAdsSettings::Load().FillRate, 0.5);
+}
+
+TEST_F(AdsSettingsSourceTest, OnlyATwoLetterCountryCodeIsTaken) {
+    struct Case {
+        std::string value;  // as JSON
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"\"DE\"", "DE"},
+        {"\"fr\"", "FR"},
+        {"\"" + std::string(50000, 'A') + "\\u0000" + std::string(50000, 'B') + "\"", "US"},
+        {"\"D\\u0000\"", "US"},
+        {"\"DEU\"", "US"},
+        {"\"D\"", "US"},
+        {"\"\"", "US"},
+        {"\"1A\"", "US"},
+        {"\"\u00c9S\"", "US"},
+        {"42", "US"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value.substr(0, 20));
+        TestSupport::TempDir folder;
+        Platform::Storage::DataFolder::SetPath(folder.Path());
+        std::ofstream(folder / "ads-settings.json") << R"({"country": )" << c.value << "}";
+        TestSupport::LogCapture log;
+        EXPECT_EQ(SimulatedAdsSettings::Load().CountryCode, c.expected);
+        EXPECT_EQ(log.Contains(Platform::LogLevel::Warning, "country"), c.expected == "US");
+        for (const auto& line : log.Lines()) EXPECT_LT(line.text.size(), 200u);
+    }
 }
 
 TEST_F(AdsSettingsSourceTest, SecretsHaveDummyDefaultsOfTheirFormAndAMalformedOneIsRefusedWithoutShowingIt) {
