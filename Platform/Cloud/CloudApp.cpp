@@ -5,6 +5,7 @@
 #include "Platform/Cloud/CloudAuth.h"
 #include "Platform/Cloud/DocumentDatabase.h"
 #include "Platform/Cloud/SQLiteServerStorage.h"
+#include "Platform/Core/Shutdown.h"
 #include "Platform/Network/Reachability.h"
 #include "Platform/Storage/DataFolder.h"
 
@@ -62,13 +63,22 @@ CloudApp::CloudApp(CloudAppOptions options) {
     _server = std::make_shared<DocumentServer>(storage, std::move(options.rules));
     _auth = std::make_unique<CloudAuth>(*this, storage, deviceFolder);
     _documents = std::make_unique<DocumentDatabase>(*this);
+    // The app itself may outlive the game's state (the process's cloud is a static), so the
+    // end of the run cancels what a silent server took while their waiters are still whole.
+    _shutdown = Shutdown::Add(Shutdown::Stage::Callbacks, [this] { DropUnanswered(); });
 }
 
 CloudApp::~CloudApp() {
+    _shutdown.Disconnect();
     // Cancelled first, while everything their waiters may still reach is whole.
+    DropUnanswered();
+}
+
+void CloudApp::DropUnanswered() {
     std::vector<std::shared_ptr<void>> unanswered;
     {
         std::lock_guard lock(_mutex);
+        _ended = true;
         unanswered.swap(_unanswered);
     }
 }
@@ -118,7 +128,8 @@ bool CloudApp::IsServerSilent() const {
 
 void CloudApp::KeepUnanswered(std::shared_ptr<void> source) {
     std::lock_guard lock(_mutex);
-    _unanswered.push_back(std::move(source));
+    // After the end its waiter sees it cancelled, once the caller lets go of it.
+    if (!_ended) _unanswered.push_back(std::move(source));
 }
 
 void CloudApp::SetDependencyStatus(DependencyStatus status) {

@@ -28,6 +28,7 @@
 #include "Platform/Cloud/DocumentServer.h"
 #include "Platform/Cloud/OperationQueue.h"
 #include "Platform/Cloud/SecurityRules.h"
+#include "Platform/Core/Signal.h"
 
 namespace Platform::Cloud {
 
@@ -75,9 +76,9 @@ public:
     void HoldOperations() { _queue.Hold(); }
     void ReleaseOperations() { _queue.Release(); }
     // While silent, the server takes requests and never answers them: they stay pending,
-    // whatever is held or released later, until the app goes away and their waiters see them
-    // cancelled. What the client answers itself still comes: the dependency check, and the
-    // failure of a request made offline or given an injected failure.
+    // whatever is held or released later, until the app goes away (or the run ends) and their
+    // waiters see them cancelled. What the client answers itself still comes: the dependency
+    // check, and the failure of a request made offline or given an injected failure.
     void SetServerSilent(bool silent);
     // Requests not answered yet, the ones a silent server keeps among them.
     std::size_t PendingOperations() const;
@@ -99,6 +100,7 @@ private:
     Async::Task<T> Post(std::optional<CloudException> failure, std::function<T()> work);
     bool IsServerSilent() const;
     void KeepUnanswered(std::shared_ptr<void> source);
+    void DropUnanswered();
     std::optional<CloudException> TakeFailure(CloudOperation operation, bool needsNetwork);
 
     std::shared_ptr<DocumentServer> _server;
@@ -112,6 +114,8 @@ private:
     bool _serverSilent = false;
     // The completion sources of the requests a silent server took.
     std::vector<std::shared_ptr<void>> _unanswered;
+    bool _ended = false;  // the run has ended: no request is kept unanswered any more
+    Connection _shutdown;
 };
 
 template <typename T>

@@ -91,8 +91,17 @@ struct CloudAuth::State {
     }
 
     void Load() {
+        std::error_code ec;
+        if (!std::filesystem::exists(std::filesystem::symlink_status(sessionFile, ec))) return;
         auto text = Storage::ReadFile(sessionFile);
-        if (!text) return;
+        if (!text) {
+            // A folder, a pipe or a file without permission: the next sign-in must be able to
+            // write the session, and must not replace what was there.
+            const auto kept = SetSessionAside(".corrupt");
+            Log::Warning("Cloud auth: could not read the saved session '" + sessionFile.string() +
+                         "'; nobody is signed in. " + kept);
+            return;
+        }
         try {
             auto json = Storage::ParseLimitedJson(*text);
             if (!json.is_object() || !json.contains("user"))

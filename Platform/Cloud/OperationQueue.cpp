@@ -7,9 +7,16 @@
 
 namespace Platform::Cloud {
 
-OperationQueue::OperationQueue() : _worker([this] { Run(); }) {}
+OperationQueue::OperationQueue() : _worker([this] { Run(); }) {
+    _shutdown = Shutdown::Add(Shutdown::Stage::Callbacks, [this] { Stop(); });
+}
 
 OperationQueue::~OperationQueue() {
+    _shutdown.Disconnect();
+    Stop();
+}
+
+void OperationQueue::Stop() {
     std::deque<std::function<Delivery()>> dropped;
     {
         std::lock_guard lock(_mutex);
@@ -17,16 +24,23 @@ OperationQueue::~OperationQueue() {
         dropped.swap(_operations);
     }
     _changed.notify_all();
-    _worker.join();
+    if (_worker.joinable() && _worker.get_id() != std::this_thread::get_id()) _worker.join();
     dropped.clear();
 }
 
 void OperationQueue::Post(std::function<Delivery()> operation) {
+    std::function<Delivery()> dropped;
     {
         std::lock_guard lock(_mutex);
-        _operations.push_back(std::move(operation));
+        // Stopped: nothing runs it any more. It is dropped outside the lock, as its waiter is
+        // called back at once and may ask the queue again.
+        if (_stopping) {
+            dropped = std::move(operation);
+        } else {
+            _operations.push_back(std::move(operation));
+        }
     }
-    _changed.notify_all();
+    if (!dropped) _changed.notify_all();
 }
 
 void OperationQueue::SetLatency(double seconds) {
@@ -80,8 +94,10 @@ void OperationQueue::Run() {
         const double latency = _latency;
         // Waited out on the condition rather than asleep, so the queue's end never waits for it.
         if (latency > 0 &&
-            _changed.wait_for(lock, std::chrono::duration<double>(latency), [this] { return _stopping; }))
+            _changed.wait_for(lock, std::chrono::duration<double>(latency), [this] { return _stopping; })) {
+            _running = false;
             return;
+        }
         lock.unlock();
         Delivery delivery;
         try {

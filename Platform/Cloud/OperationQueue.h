@@ -12,13 +12,14 @@
 #include <mutex>
 #include <thread>
 
+#include "Platform/Core/Shutdown.h"
+
 namespace Platform::Cloud {
 
 class OperationQueue {
 public:
     OperationQueue();
-    // Drops what has not run yet, also an operation still waiting out its latency; their
-    // waiters see the operations cancelled. Never waits longer than a running operation takes.
+    // Stops the worker, as Stop does.
     ~OperationQueue();
     OperationQueue(const OperationQueue&) = delete;
     OperationQueue& operator=(const OperationQueue&) = delete;
@@ -37,6 +38,11 @@ public:
     std::size_t PendingCount() const;
     // Blocks until every posted operation has finished (not while held).
     void WaitUntilIdle() const;
+    // Drops what has not run yet, also an operation still waiting out its latency; their
+    // waiters see the operations cancelled, on the calling thread. Never waits longer than a
+    // running operation takes. Later posts are dropped at once. The end of the run calls it,
+    // before the state their deliveries reach is destroyed.
+    void Stop();
 
 private:
     void Run();
@@ -50,6 +56,7 @@ private:
     bool _running = false;     // its work is under way: pending
     bool _delivering = false;  // its result is being handed over: no longer pending, not idle
     std::thread _worker;
+    Connection _shutdown;
 };
 
 }  // namespace Platform::Cloud

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <functional>
 #include <string>
 
 #include "Platform/Cloud/CloudException.h"
@@ -81,6 +85,40 @@ TEST_F(CloudHostileInput, EachCorruptSessionFileIsKeptUnderItsOwnName) {
     EXPECT_EQ(*Platform::Storage::ReadFile(folder / "cloud_session.json.corrupt"), "first broken session");
     EXPECT_TRUE(std::filesystem::exists(folder / "cloud_session.json.corrupt.1"));
     EXPECT_TRUE(log.Contains(Platform::LogLevel::Error, "cloud_session.json.corrupt.1"));
+}
+
+// Not a file at all where the session belongs: set aside with a warning, so the next sign-in
+// can save its session (a folder there made every save fail, a FIFO was replaced unseen).
+TEST_F(CloudHostileInput, ASessionThatIsNotAFileIsSetAsideAndTheNextSignInIsSaved) {
+    struct NotAFile {
+        const char* name;
+        std::function<void(const std::filesystem::path&)> make;
+        std::function<bool(const std::filesystem::path&)> isIt;
+    };
+    const NotAFile cases[] = {
+        {"a FIFO", [](const auto& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0); },
+         [](const auto& p) { return std::filesystem::is_fifo(p); }},
+        {"a folder", [](const auto& p) { std::filesystem::create_directories(p / "inside"); },
+         [](const auto& p) { return std::filesystem::is_directory(p / "inside"); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string name = std::string("device ") + c.name;
+        const auto session = temp / name / CloudAuth::SessionFileName;
+        std::filesystem::create_directories(session.parent_path());
+        c.make(session);
+        TestSupport::LogCapture log;
+        auto device = Device(name);
+        EXPECT_FALSE(device->Auth().CurrentUser());
+        EXPECT_TRUE(c.isIt(temp / name / "cloud_session.json.corrupt"));
+        EXPECT_TRUE(log.Contains(Platform::LogLevel::Warning, "cloud_session.json.corrupt"));
+        const auto uid = Run(device->Auth().SignInAnonymously()).Uid();
+        device.reset();
+        EXPECT_TRUE(std::filesystem::is_regular_file(session));
+        auto again = Device(name);
+        ASSERT_TRUE(again->Auth().CurrentUser());
+        EXPECT_EQ(again->Auth().CurrentUser()->Uid(), uid);
+    }
 }
 
 class CloudIdentity : public CloudHostileInput {

@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include "Platform/Core/Log.h"
+#include "Platform/Core/Shutdown.h"
 #include "Vesk/SQLite/SQLite3.h"
 
 namespace Korvashane::Vesk::SQLite {
@@ -41,12 +42,17 @@ SQLiteCheckpointer::SQLiteCheckpointer(sqlite3* connection, std::string database
 
 SQLiteCheckpointer::~SQLiteCheckpointer() {
     sqlite3_wal_hook(_connection, nullptr, nullptr);
+    _shutdown.Disconnect();
+    Stop();
+}
+
+void SQLiteCheckpointer::Stop() {
     {
         std::lock_guard lock(_mutex);
         _stopping = true;
     }
     _changed.notify_all();
-    if (_thread.joinable()) _thread.join();
+    if (_thread.joinable() && _thread.get_id() != std::this_thread::get_id()) _thread.join();
 }
 
 int SQLiteCheckpointer::Checkpoints() const {
@@ -74,10 +80,18 @@ int SQLiteCheckpointer::OnCommit(void* self, sqlite3* connection, const char* sc
 void SQLiteCheckpointer::Request() {
     {
         std::lock_guard lock(_mutex);
-        if (_requested) return;
+        if (_requested || _stopping) return;
+        // The thread starts with the first log long enough to copy back, unless the run is
+        // ending: the end stops it, before the database is closed.
+        if (!_thread.joinable()) {
+            _shutdown = Platform::Shutdown::Add(Platform::Shutdown::Stage::Writers, [this] { Stop(); });
+            if (!_shutdown.IsConnected()) {
+                _stopping = true;
+                return;
+            }
+            _thread = std::thread([this] { Run(); });
+        }
         _requested = true;
-        // The thread starts with the first log long enough to copy back.
-        if (!_thread.joinable()) _thread = std::thread([this] { Run(); });
     }
     _changed.notify_all();
 }

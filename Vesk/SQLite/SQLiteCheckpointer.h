@@ -10,6 +10,8 @@
 #include <string>
 #include <thread>
 
+#include "Platform/Core/Signal.h"
+
 struct sqlite3;
 
 namespace Korvashane::Vesk::SQLite {
@@ -40,6 +42,9 @@ private:
     static int OnCommit(void* self, sqlite3* connection, const char* schema, int pages);
     void Request();
     void Run();
+    // Ends the thread; later commits leave the log to the connection's close. The end of the
+    // run calls it, before the database is closed.
+    void Stop();
 
     sqlite3* _connection;
     std::string _databasePath;
@@ -50,6 +55,7 @@ private:
     bool _stopping = false;
     int _checkpoints = 0;
     std::thread _thread;
+    Platform::Connection _shutdown;
 };
 
 }  // namespace Korvashane::Vesk::SQLite
