@@ -80,17 +80,17 @@ Task<> AppInitializationModel::InitializeVesk(BackendReadySource backendReady) {
 }
 
 Task<> AppInitializationModel::Authorize(BackendReadySource backendReady) {
+    bool signedIn = false;
     try {
         auto service = Vesk::VeskApplication::GetInstance()->GetAuthorizationService();
         auto signIn = service->Authorize();
-        co_await Korvashane::Engine::Async::TaskRunExtentions::Timeout(SignInEnded(service, std::move(signIn)),
-                                                                       kSignInWait);
+        co_await Korvashane::Engine::Async::TaskRunExtentions::Timeout(SignInEnded(service, signIn), kSignInWait);
+        signedIn = signIn.IsCompletedSuccessfully();
     } catch (const std::exception& e) {
         KVLog::LogError(e);
     }
-    // Signed in, refused or still trying: the cloud is up, and the user is what it will be
-    // for this start.
-    backendReady.TrySetResult(true);
+    // A sign-in refused or still trying leaves nobody the cloud would answer.
+    backendReady.TrySetResult(signedIn);
 }
 
 Task<> AppInitializationModel::InitializeAnalytics(

@@ -55,7 +55,7 @@ TEST_F(TodaysIndicatorTest, TheCloudIsAskedOnlyOnceTheStartUpHasBroughtItUpAndIt
     EXPECT_EQ(dailyResults->modes.size(), 4u);
 }
 
-TEST_F(TodaysIndicatorTest, ABackendThatCouldNotStartLeavesTheDevicesAnswer) {
+TEST_F(TodaysIndicatorTest, WithoutACloudSignedInTheDevicesAnswerIsShown) {
     Start(12);
     startUp->backend.TrySetResult(false);
     Frames(2);

@@ -107,9 +107,11 @@ TEST_P(DailyChallengeStartWindowTest, ASavedDayTheModelRefusesIsPlayedOnTheBoard
     // The extra bottle stands on the board while every add-bottle use is still left.
     auto bottles = dayLevel.Bottles();
     bottles.emplace_back(900, 1, bottles.front().MaxVolume(), std::vector<Water>{});
-    TessalineDailyChallengeGameRepository(Service(), std::make_shared<GameStateMapper>(),
-                                          std::make_shared<SerializableGameStateMapper>())
-        .SaveDailyChallengeResult(today, 50, GameState(dayLevel, bottles, GameModel::DefaultAddBottleHintsCount, false));
+    TessalineDailyChallengeGameRepository games(Service(), std::make_shared<GameStateMapper>(),
+                                                std::make_shared<SerializableGameStateMapper>());
+    auto saved =
+        games.SaveDailyChallengeResult(today, 50, GameState(dayLevel, bottles, GameModel::DefaultAddBottleHintsCount, false));
+    ASSERT_TRUE(window->RunUntil([&] { return saved.IsCompleted(); }, 5));
 
     TestSupport::LogCapture log;
     TapWhenDrawn(Faces::Calendar, TopBand(Frame()));

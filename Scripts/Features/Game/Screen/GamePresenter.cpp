@@ -243,8 +243,8 @@ Platform::Async::Task<> GamePresenter::RunUpdateDailyChallengeStatus() {
         }
     };
     auto result = co_await read(LoadingMode::Local);
-    // The cloud is asked once the start-up has brought it up and signed in; a backend that
-    // could not start leaves the device's answer as the only one.
+    // The cloud is asked once the start-up has brought it up and signed in; without that the
+    // device's answer is the only one.
     if (co_await startUp->BackendReady())
         result = co_await read(LoadingMode::Remote);
     if (alive.expired() || !_view)
