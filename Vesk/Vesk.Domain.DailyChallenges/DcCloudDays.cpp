@@ -10,8 +10,8 @@ Platform::Async::Task<std::set<std::int64_t>> DcCloudDays::CompletedAmong(
         co_return completed;
     // Whatever the document's other fields, its progress alone decides: a day at 100 is
     // never written lower.
-    auto records = co_await remote->GetRemoteDcDaysResults(userId, *dayTimestamps.begin(),
-                                                          *dayTimestamps.rbegin());
+    auto records =
+        co_await remote->GetRemoteDcDaysResults(userId, *dayTimestamps.begin(), *dayTimestamps.rbegin());
     for (const auto& record : records) {
         const auto& result = record.DcDayResult();
         if (result.Progress() == 100 && dayTimestamps.contains(result.DayTimestamp()))

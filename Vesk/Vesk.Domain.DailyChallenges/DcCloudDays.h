@@ -16,8 +16,8 @@ class DcCloudDays {
 public:
     // None read when `dayTimestamps` is empty.
     static Platform::Async::Task<std::set<std::int64_t>> CompletedAmong(
-        std::shared_ptr<Data::DailyChallenges::Remote::IRemoteDcDaysResultsRepository> remote, std::string userId,
-        std::set<std::int64_t> dayTimestamps);
+        std::shared_ptr<Data::DailyChallenges::Remote::IRemoteDcDaysResultsRepository> remote,
+        std::string userId, std::set<std::int64_t> dayTimestamps);
 };
 
 }  // namespace Korvashane::Vesk::Domain::DailyChallenges

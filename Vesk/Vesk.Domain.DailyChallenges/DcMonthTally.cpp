@@ -37,8 +37,8 @@ Core::Entities::DcMonthResult DcMonthTally::Result(const std::string& userId, st
     auto inProgress = std::min(progress.DaysInProgress(), std::max(daysTotal - completed, 0));
     auto state = completed == daysTotal ? Core::Entities::DcMonthState::Completed
                                         : Core::Entities::DcMonthState::InProgress;
-    return {userId,    monthTimestamp, DcMonthKeys::MonthIdOf(monthTimestamp), state, daysTotal, completed,
-            inProgress, createdAt,      updatedAt};
+    return Core::Entities::DcMonthResult(userId, monthTimestamp, DcMonthKeys::MonthIdOf(monthTimestamp),
+                                         state, daysTotal, completed, inProgress, createdAt, updatedAt);
 }
 
 }  // namespace Korvashane::Vesk::Domain::DailyChallenges

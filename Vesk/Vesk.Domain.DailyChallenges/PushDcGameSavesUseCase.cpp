@@ -41,8 +41,10 @@ namespace {
 // The saves of days this device holds completed always go; for the others the cloud is read
 // first, and the save of a day the cloud holds completed is left out.
 Platform::Async::Task<std::vector<std::optional<DcGameSave>>> LeaveOutSavesOfDaysCompletedInCloud(
-    std::shared_ptr<ILocalDcDaysResultsRepository> days, std::shared_ptr<ILocalDcDayResultAuthenticator> authenticator,
-    std::shared_ptr<IRemoteDcDaysResultsRepository> remote, std::string userId, std::vector<DcGameSave> saves) {
+    std::shared_ptr<ILocalDcDaysResultsRepository> days,
+    std::shared_ptr<ILocalDcDayResultAuthenticator> authenticator,
+    std::shared_ptr<IRemoteDcDaysResultsRepository> remote, std::string userId,
+    std::vector<DcGameSave> saves) {
     std::set<std::int64_t> notCompletedHere;
     for (const auto& save : saves) {
         auto day = days->GetLocalDcDayResult(userId, save.DayTimestamp());
@@ -77,7 +79,8 @@ Platform::Async::Task<std::int32_t> PushDcGameSavesUseCase::Execute(const UserId
         },
         [=] { local->SetLocalDcGameSavesDirty(userId, false); },
         [=](std::vector<DcGameSave> saves) {
-            return LeaveOutSavesOfDaysCompletedInCloud(days, dayAuthenticator, remote, userId, std::move(saves));
+            return LeaveOutSavesOfDaysCompletedInCloud(days, dayAuthenticator, remote, userId,
+                                                       std::move(saves));
         },
         [=](const std::vector<DcGameSave>& records) {
             return remote->AddOrUpdateRemoteDcGamesSaves(userId, records);

@@ -103,9 +103,10 @@ Platform::Async::Task<std::vector<std::optional<RemoteDcMonthSummary>>> MergeWit
             leastCompleted = std::max(leastCompleted, cloudMonth->DcMonthResult().DaysCompleted());
             rewardTaken = rewardTaken || cloudMonth->IsRewardTaken();
         }
-        merged.emplace_back(RemoteDcMonthSummary(
-            tally.Result(userId, start, local.DaysTotal(), leastCompleted, local.CreatedAt(), local.UpdatedAt()),
-            rewardTaken, false));
+        merged.emplace_back(
+            RemoteDcMonthSummary(tally.Result(userId, start, local.DaysTotal(), leastCompleted,
+                                              local.CreatedAt(), local.UpdatedAt()),
+                                 rewardTaken, false));
     }
     co_return merged;
 }
@@ -125,7 +126,9 @@ Platform::Async::Task<std::int32_t> PushDcMonthsSummariesUseCase::Execute(const 
             return Collect(month, *monthResultAuthenticator, *userMonthRewardAuthenticator);
         },
         [=] { local->SetLocalDcMonthSummariesDirty(userId, false); },
-        [=](std::vector<RemoteDcMonthSummary> months) { return MergeWithCloud(merge, userId, std::move(months)); },
+        [=](std::vector<RemoteDcMonthSummary> months) {
+            return MergeWithCloud(merge, userId, std::move(months));
+        },
         [=](const std::vector<RemoteDcMonthSummary>& records) {
             return remote->AddOrUpdateRemoteDcMonthsSummaries(userId, records);
         },

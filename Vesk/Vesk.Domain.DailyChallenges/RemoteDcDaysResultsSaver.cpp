@@ -47,8 +47,8 @@ void RemoteDcDaysResultsSaver::SaveRemoteDcDayResults(
             bool localIsPlayers = DcPullRules::IsPlayers(localDay, *_dayResultAuthenticator);
             // A day at 100 is final: the cloud's completed day wins over an unpushed lower
             // progress, and takes its game save along.
-            bool cloudCompletes = result.Progress() == 100 &&
-                                  !(localIsPlayers && localDay->DcDayResult().Progress() == 100);
+            bool cloudCompletes =
+                result.Progress() == 100 && !(localIsPlayers && localDay->DcDayResult().Progress() == 100);
             LocalDcDayResult dayRow(result, _dayResultAuthenticator->CreateToken(result), false);
             if (localDay && !localIsPlayers)
                 unverifiedDayRows.emplace_back(dayRow, localDay->Token());

@@ -30,7 +30,8 @@ RemoteDcMonthRows RemoteDcMonthRows::Of(
                                             localMonth->IsDirty());
     }
     if (record.IsRewardTaken() &&
-        DcPullRules::MayReplace(monthsRewards.GetLocalDcUserMonthReward(userId, key), userMonthRewardAuthenticator))
+        DcPullRules::MayReplace(monthsRewards.GetLocalDcUserMonthReward(userId, key),
+                                userMonthRewardAuthenticator))
         rows.reward =
             LocalDcUserMonthReward(userId, key, userMonthRewardAuthenticator.CreateToken(key), false);
     return rows;

@@ -218,7 +218,8 @@ TEST_F(DcTamperedDayTest, ADayRowEditedTo100IsNotThePlayersAndTheNextGenuineSave
     auto row = Day(userId, 2026, 1, 5).value();
     EXPECT_EQ(row.DcDayResult().Progress(), 70);
     EXPECT_TRUE(DL::LocalDcDayResultAuthenticator().IsAuthentic(row));
-    EXPECT_EQ(Run(service->GetDailyChallengeResult(Utc(2026, 1, 5), DataSource::Local)).value().Progress(), 70);
+    EXPECT_EQ(Run(service->GetDailyChallengeResult(Utc(2026, 1, 5), DataSource::Local)).value().Progress(),
+              70);
     Settle();
     auto cloud = CloudDay(userId, 2026, 1, 5).value();
     EXPECT_EQ(cloud.DcDayResult().Progress(), 70);
