@@ -48,7 +48,9 @@ Platform::Async::Task<bool> PushTournamentSeasonStatisticsUseCase::Execute(
             return remote->CreateOrUpdateRemoteTournamentPlayerGameStatistics(
                 {ids.UserId, ids.TournamentSeasonId, ids.TournamentId, std::move(items)});
         },
-        [=](const std::vector<LocalTournamentPlayerGameStatisticsItem>& cleared) { local->RestoreDirty(cleared); },
+        [=](const std::vector<LocalTournamentPlayerGameStatisticsItem>& cleared) {
+            local->RestoreDirty(cleared);
+        },
     });
 }
 

@@ -205,12 +205,14 @@ protected:
 
     Platform::Async::Task<bool> StartResultsPush() {
         return Domain::PushTournamentPlayerResultsUseCase(
-                   Results(), remote->results, local->GetLocalTournamentPlayerResultAuthenticatorProvider()->Provide())
+                   Results(), remote->results,
+                   local->GetLocalTournamentPlayerResultAuthenticatorProvider()->Provide())
             .Execute({userId, true});
     }
     Platform::Async::Task<bool> StartRewardsPush() {
         return Domain::PushTournamentPlayerRewardsUseCase(
-                   Rewards(), remote->rewards, local->GetLocalTournamentPlayerRewardAuthenticatorProvider()->Provide())
+                   Rewards(), remote->rewards,
+                   local->GetLocalTournamentPlayerRewardAuthenticatorProvider()->Provide())
             .Execute({userId, false});
     }
     Platform::Async::Task<bool> StartStatisticsPush() {
@@ -221,8 +223,8 @@ protected:
     }
     Platform::Async::Task<bool> StartProfilePush() {
         return Domain::CreateRemoteTournamentPlayerProfileUseCase(
-                   Players(), local->GetLocalTournamentPlayersProfilesRepositoryProvider()->Provide(), Statistics(),
-                   Results(), remote->profiles,
+                   Players(), local->GetLocalTournamentPlayersProfilesRepositoryProvider()->Provide(),
+                   Statistics(), Results(), remote->profiles,
                    local->GetLocalTournamentPlayerGameStatisticsItemAuthenticatorProvider()->Provide(),
                    local->GetLocalTournamentPlayerResultAuthenticatorProvider()->Provide())
             .Execute({userId, Config::TournamentId, Config::SeasonId, false});
@@ -248,7 +250,8 @@ protected:
             Entities::UserGameStatisticsItem(userId, Config::GameId,
                                              VK::Core::Properties::GamePropertyValue(propertyId, value)),
             Config::TournamentId, Config::SeasonId);
-        return {item, Local::LocalTournamentPlayerGameStatisticsItemAuthenticator().CreateToken(item), isDirty};
+        return {item, Local::LocalTournamentPlayerGameStatisticsItemAuthenticator().CreateToken(item),
+                isDirty};
     }
     Local::LocalTournamentPlayerGameStatisticsItem Time(double seconds, bool isDirty) {
         return Statistic(Config::TimeProperty, PropertyValue(GamePropertyType::Double, seconds), isDirty);
@@ -266,8 +269,8 @@ protected:
     }
     void StorePlayer(std::int64_t joinedAt, bool isDirty) {
         Players()->AddOrUpdateLocalTournamentPlayer(Local::LocalTournamentPlayer(
-            Entities::TournamentPlayer(Entities::Player(userId, "Name", "", ""), joinedAt, Config::TournamentId,
-                                       Config::SeasonId),
+            Entities::TournamentPlayer(Entities::Player(userId, "Name", "", ""), joinedAt,
+                                       Config::TournamentId, Config::SeasonId),
             isDirty));
     }
 
@@ -304,7 +307,10 @@ TEST_F(FailedPushesTest, AFailedResultsPushGivesBackExactlyTheFlagsItCleared) {
     Results()->AddOrUpdate({Result("s4", TournamentPlayerResultState::Pending, true)});
     auto saved = Result("s3", TournamentPlayerResultState::Processed, true);
     auto pulled = Result("s4", TournamentPlayerResultState::Confirmed, false);
-    EXPECT_FALSE(FailingPush([&] { return StartResultsPush(); }, [&] { Results()->AddOrUpdate({saved, pulled}); }));
+    EXPECT_FALSE(FailingPush([&] { return StartResultsPush(); },
+                             [&] {
+                                 Results()->AddOrUpdate({saved, pulled});
+                             }));
     EXPECT_FALSE(StoredResult("s2").IsDirty());
     EXPECT_TRUE(StoredResult("s3").IsDirty()) << "the new save is still to be sent";
     EXPECT_EQ(StoredResult("s3").Token(), saved.Token());
@@ -328,7 +334,10 @@ TEST_F(FailedPushesTest, AFailedRewardsPushGivesBackExactlyTheFlagsItCleared) {
     auto given = Reward(userId, 3, 35, true);
     auto pulled = Reward(userId, 2, 25, false);
     Rewards()->AddOrReplace({Reward(userId, 2, 20, true)});
-    EXPECT_FALSE(FailingPush([&] { return StartRewardsPush(); }, [&] { Rewards()->AddOrReplace({given, pulled}); }));
+    EXPECT_FALSE(FailingPush([&] { return StartRewardsPush(); },
+                             [&] {
+                                 Rewards()->AddOrReplace({given, pulled});
+                             }));
     auto third = StoredRewards(3).at(0);
     EXPECT_TRUE(third.IsDirty()) << "the new amount is still to be sent";
     EXPECT_EQ(third.Token(), given.Token());
@@ -351,7 +360,9 @@ TEST_F(FailedPushesTest, AFailedStatisticsPushGivesBackExactlyTheFlagsItCleared)
     auto applied = Time(1.0 / 3.0, true);
     auto pulled = Points(45, false);
     EXPECT_FALSE(FailingPush([&] { return StartStatisticsPush(); },
-                             [&] { Statistics()->AddOrUpdate({applied, pulled}); }));
+                             [&] {
+                                 Statistics()->AddOrUpdate({applied, pulled});
+                             }));
     auto time = StoredStatistic(Config::TimeProperty);
     EXPECT_TRUE(time.IsDirty()) << "the new time is still to be sent";
     EXPECT_EQ(time.Token(), applied.Token());
@@ -376,11 +387,12 @@ TEST_F(FailedPushesTest, AFailedProfilePushGivesBackExactlyTheFlagsItCleared) {
     auto applied = Time(2.123456789, true);
     auto pulled = Points(45, false);
     auto pulledResult = Result(Config::SeasonId, TournamentPlayerResultState::Processed, false);
-    EXPECT_FALSE(FailingPush([&] { return StartProfilePush(); }, [&] {
-        Statistics()->AddOrUpdate({applied, pulled});
-        Results()->AddOrUpdate({pulledResult});
-        StorePlayer(7, false);
-    }));
+    EXPECT_FALSE(FailingPush([&] { return StartProfilePush(); },
+                             [&] {
+                                 Statistics()->AddOrUpdate({applied, pulled});
+                                 Results()->AddOrUpdate({pulledResult});
+                                 StorePlayer(7, false);
+                             }));
     auto time = StoredStatistic(Config::TimeProperty);
     EXPECT_TRUE(time.IsDirty()) << "the new time is still to be sent";
     EXPECT_EQ(time.Token(), applied.Token());
