@@ -1,5 +1,8 @@
 #include "Platform/Cloud/ClientView.h"
 
+#include <algorithm>
+#include <set>
+
 #include "Platform/Cloud/Fields.h"
 
 namespace Platform::Cloud {
@@ -121,12 +124,12 @@ std::vector<DocumentSnapshot> ClientView::CachedQuery(const QueryCriteria& query
 // query is applied again over what the client shows.
 std::vector<DocumentSnapshot> ClientView::Snapshots(const QueryCriteria& query, std::vector<StoredDocument> documents,
                                                     bool fromCache) const {
-    std::map<std::string, bool> pending;
+    std::set<std::string> pending;
     for (const auto& held : _held)
         for (const auto& write : held.writes)
-            if (CollectionOf(write.path) == query.collectionPath) pending[write.path] = true;
+            if (CollectionOf(write.path) == query.collectionPath) pending.insert(write.path);
     if (!pending.empty() || fromCache) {
-        for (const auto& [path, unused] : pending) {
+        for (const auto& path : pending) {
             std::optional<StoredDocument> document;
             auto it = std::find_if(documents.begin(), documents.end(), [&](const auto& d) { return d.path == path; });
             if (it != documents.end()) {

@@ -105,7 +105,8 @@ TEST_F(HeldAndCachedDocumentsTest, APullStoresNoDocumentTheServerHasNotConfirmed
         for (const auto& c : Cases()) {
             SCOPED_TRACE(std::string(c.name) + (mode == Unconfirmed::HeldWrite ? ", held write" : ", from the cache"));
             // A player of its own, so no document of an earlier case is in the way.
-            TestSupport::VeskInstallation device(temp / ("device" + std::to_string(++n)), "feed" + std::to_string(n));
+            ++n;
+            TestSupport::VeskInstallation device(temp / ("device" + std::to_string(n)), "feed" + std::to_string(n));
             auto userId = StartPlayer(device, stack);
             device.Database()->Execute(
                 "INSERT OR IGNORE INTO CATALOG_ITEMS(ID, CLASS, FAMILY, PATH) VALUES('sync-item', 'bottle', 'f', 'p');");
