@@ -1,11 +1,11 @@
 // One player on three installations sharing one cloud, driven by seeded random sequences of
-// saves, grants, wallet edits, pulls, pushes, offline spells, failed writes, a silent server
-// and restarts. After every step the invariants that hold whatever the order are checked;
+// saves, grants, wallet edits, tournament statistics, pulls, pushes, offline spells, failed
+// writes, a silent server and restarts. After every step the invariants that hold whatever the order are checked;
 // after a final sync of every device, that nothing was lost and everyone agrees with the
 // cloud. A failing sequence is shrunk by removing steps and printed with its seed.
 //
 // SYNC_SEQUENCES=N runs N sequences (default 200), SYNC_SEED=S reruns the one of seed S,
-// SYNC_STEPS=K makes sequences of K steps (default 10), SYNC_SKIP=days,months,inventory,wallets
+// SYNC_STEPS=K makes sequences of K steps (default 10), SYNC_SKIP=days,months,inventory,wallets,tournaments
 // leaves out the checks of those areas while a fault there is being mended.
 #include <gtest/gtest.h>
 
@@ -40,7 +40,13 @@ enum class Op {
     FailWrites,  // the next writes of the device fail
     Silent,      // the server takes requests and never answers, or answers again
     Restart,
+    Play,            // a finished game's statistics in the tournament: a time with many decimals
+    PushStatistics,
+    PullProfile,
 };
+
+// Times as a game measures them, most with more decimals than a stored statistic keeps.
+const double kTimes[] = {2.123456789, 1.0 / 3, 0.1 + 0.2, 7.5, 3.14159265358979, 12.0000001};
 
 struct Step {
     Op op;
@@ -67,6 +73,9 @@ struct Step {
             case Op::FailWrites: return d + "the next " + std::to_string(a) + " writes fail";
             case Op::Silent: return std::string(a ? "the server goes silent" : "the server answers again") + " (at device " + std::to_string(device) + ")";
             case Op::Restart: return d + "restart";
+            case Op::Play: return d + "play the tournament in " + std::to_string(kTimes[a]) + " s";
+            case Op::PushStatistics: return d + "push the tournament statistics";
+            case Op::PullProfile: return d + "pull the tournament profile";
         }
         return d + "?";
     }
@@ -90,6 +99,7 @@ std::vector<Step> Generate(std::uint64_t seed, int length) {
         {Op::PullMonths, 6},   {Op::PushDc, 6},        {Op::Grant, 8},         {Op::PullInventory, 6},
         {Op::PushInventory, 6}, {Op::EditWallet, 4},   {Op::PushWallets, 3},   {Op::Offline, 5},
         {Op::Online, 4},       {Op::FailWrites, 4},    {Op::Silent, 3},        {Op::Restart, 3},
+        {Op::Play, 4},         {Op::PushStatistics, 3}, {Op::PullProfile, 3},
     };
     int total = 0;
     for (const auto& w : table) total += w.weight;
@@ -121,6 +131,7 @@ std::vector<Step> Generate(std::uint64_t seed, int length) {
             case Op::EditWallet: step.a = pick(2) ? 10 * (1 + pick(5)) : -10 * (1 + pick(15)); break;
             case Op::FailWrites: step.a = 1 + pick(3); break;
             case Op::Silent: step.a = pick(2); break;
+            case Op::Play: step.a = pick(6); break;
             default: break;
         }
         steps.push_back(step);
@@ -136,7 +147,7 @@ std::string DayId(std::int64_t dayTimestamp) {
 std::string MonthOf(const std::string& dayId) { return dayId.substr(0, dayId.rfind('-')); }
 
 struct Skips {
-    bool days = false, months = false, inventory = false, wallets = false;
+    bool days = false, months = false, inventory = false, wallets = false, tournaments = false;
     static Skips FromEnvironment() {
         Skips skips;
         if (const char* text = std::getenv("SYNC_SKIP")) {
@@ -145,6 +156,7 @@ struct Skips {
             skips.months = s.find("months") != std::string::npos;
             skips.inventory = s.find("inventory") != std::string::npos;
             skips.wallets = s.find("wallets") != std::string::npos;
+            skips.tournaments = s.find("tournaments") != std::string::npos;
         }
         return skips;
     }
@@ -336,7 +348,24 @@ private:
                 break;
             case Op::Restart: Start(step.device); break;
             case Op::Silent: break;
+            case Op::Play:
+                _stack->tournaments->GetApplyTournamentGameStatisticsUseCaseProvider()->Provide()->Execute(
+                    {_userId, kTournament, kSeason, kGame,
+                     {{kTimeProperty, VK::Core::Properties::PropertyValue(VK::Core::Entities::GamePropertyType::Double,
+                                                                          kTimes[step.a])}}});
+                break;
+            case Op::PushStatistics: PushStatistics(); break;
+            case Op::PullProfile: PullProfile(); break;
         }
+    }
+
+    void PushStatistics() {
+        auto push = _stack->tournaments->GetPushTournamentSeasonStatisticsUseCaseProvider()->Provide();
+        Try(push->Execute({_userId, kTournament, kSeason}));
+    }
+    void PullProfile() {
+        auto pull = _stack->tournaments->GetPullTournamentPlayerProfileUseCaseProvider()->Provide();
+        Try(pull->Execute({_userId, kTournament, kSeason, true}));
     }
 
     void PushDc() {
@@ -383,6 +412,14 @@ private:
             if (row.IsDirty()) state.dirty.push_back("inventory " + id);
             if (!_stack->InventoryAuthenticator()->IsAuthentic(row)) state.forged.push_back("inventory " + id);
         }
+        auto statistics = _stack->localTournaments->GetLocalTournamentsPlayersGamesStatisticsRepositoryProvider()->Provide();
+        auto statisticAuthenticator =
+            _stack->localTournaments->GetLocalTournamentPlayerGameStatisticsItemAuthenticatorProvider()->Provide();
+        for (const auto& row : statistics->Get(_userId, kTournament, kSeason)) {
+            const auto id = row.GamePropertyValue().GamePropertyId();
+            if (row.IsDirty()) state.dirty.push_back("tournament statistic " + id);
+            if (!statisticAuthenticator->IsAuthentic(row)) state.forged.push_back("tournament statistic " + id);
+        }
         for (const auto& row : _stack->Wallets()->GetLocalWallets(_userId)) {
             const auto& id = row.Wallet().CurrencyId();
             state.wallets[id] = row.Wallet().Balance();
@@ -398,6 +435,7 @@ private:
         if (starts("month")) return !_skips.months;
         if (starts("inventory")) return !_skips.inventory;
         if (starts("wallet")) return !_skips.wallets;
+        if (starts("tournament")) return !_skips.tournaments;
         return true;
     }
 
@@ -435,6 +473,7 @@ private:
         Try(_stack->service->GetDailyChallengesMonthlySummaries(DataSource::Remote));
         auto pull = _stack->InventoryPull();
         Try(pull->Execute(Player()));
+        PullProfile();
     }
 
     // Every device online with a server that answers: each pushes what it holds and pulls,
@@ -456,6 +495,7 @@ private:
                                           _stack->Wallets()->GetLocalWallets(_userId).front().IsDirty();
                 auto wallets = _stack->WalletsPush();
                 Try(wallets->Execute(Player()));
+                PushStatistics();
                 Settle(false);
                 if (walletsDirty && !_skips.wallets) {
                     auto cloud = CloudState::Read(App(), _userId);
@@ -574,6 +614,10 @@ protected:
             for (const char* item : kItems)
                 devices.back()->Database()->Execute(
                     "INSERT OR IGNORE INTO CATALOG_ITEMS(ID, CLASS, FAMILY, PATH) VALUES(?, 'bottle', 'f', 'p');", std::string(item));
+            // The player joins the season on every device, as one who plays it there.
+            auto registration = stack->tournaments->GetRegisterPlayerInTournamentUseCaseProvider()->Provide();
+            Run(registration->Execute({userId, kTournament, kSeason}));
+            Settle(false);
             stack.reset();
             devices.back()->cloudCore.reset();
             devices.back()->databaseCore.reset();

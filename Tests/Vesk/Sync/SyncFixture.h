@@ -21,7 +21,16 @@
 #include "Vesk/Vesk.Data.Wallets/Remote/DI/RemoteWalletsDataModule.h"
 #include "Vesk/Vesk.Domain.Inventory/DI/InventoryDomainModule.h"
 #include "Vesk/Vesk.Domain.Inventory/PullInventoryUseCase.h"
+#include "Vesk/Vesk.Data.Games/Local/DI/LocalGamesDataModule.h"
+#include "Vesk/Vesk.Data.Tournaments/Local/DI/LocalTournamentsDataModule.h"
+#include "Vesk/Vesk.Data.Tournaments/Remote/DI/RemoteTournamentsDataModule.h"
+#include "Vesk/Vesk.Data.Users/DI/UsersDataModule.h"
+#include "Vesk/Vesk.Data.Users/Local/DI/LocalUsersDataModule.h"
+#include "Vesk/Vesk.Domain.Tournaments/DI/TournamentsDomainModule.h"
 #include "Vesk/Vesk.Domain.Users/PushUserWalletsUseCase.h"
+#include "Vesk/Vesk.Features.Initialization/Gateways/CurrenciesConfigurationGateway.h"
+#include "Vesk/Vesk.Features.Initialization/Gateways/GamePropertiesConfigurationGateway.h"
+#include "Vesk/Vesk.Features.Initialization/Gateways/TournamentsConfigurationGateway.h"
 #include "Vesk/Vesk.Domain.Wallets/EditBalanceUseCase.h"
 
 namespace SyncTests {
@@ -29,6 +38,13 @@ namespace SyncTests {
 using namespace DailyChallengesTests;
 namespace DI = Korvashane::Vesk::Data::Inventory;
 namespace DW = Korvashane::Vesk::Data::Wallets;
+namespace DT = Korvashane::Vesk::Data::Tournaments;
+
+// The shipped weekly tournament, in a season that runs whatever the clock says.
+constexpr const char* kTournament = "weekly_levels";
+constexpr const char* kSeason = "sync-season";
+constexpr const char* kGame = "classic";
+constexpr const char* kTimeProperty = "best_time";  // a double, the least one kept
 
 // The modules of one start of an installation, built as the root builds them.
 struct SyncStack {
@@ -40,6 +56,12 @@ struct SyncStack {
                                                                                             remoteInventory)),
           localWallets(std::make_shared<DW::Local::DI::LocalWalletsDataModule>(installation.databaseCore)),
           remoteWallets(std::make_shared<DW::Remote::DI::RemoteWalletsDataModule>(installation.cloudCore)),
+          localTournaments(std::make_shared<DT::Local::DI::LocalTournamentsDataModule>(installation.databaseCore)),
+          tournaments(std::make_shared<VK::Domain::Tournaments::DI::TournamentsDomainModule>(
+              installation.databaseCore, dc.client, std::make_shared<VK::Data::Users::DI::UsersDataModule>(),
+              std::make_shared<VK::Data::Games::Local::DI::LocalGamesDataModule>(installation.databaseCore),
+              std::make_shared<VK::Data::Users::Local::DI::LocalUsersDataModule>(installation.databaseCore),
+              localTournaments, std::make_shared<DT::Remote::DI::RemoteTournamentsDataModule>(installation.cloudCore))),
           service(dc.feature->GetDailyChallengesServiceProvider()->Provide()) {}
 
     std::shared_ptr<DI::Local::ILocalInventoryItemsRepository> Inventory() {
@@ -76,6 +98,8 @@ struct SyncStack {
     std::shared_ptr<VK::Domain::Inventory::DI::InventoryDomainModule> inventoryDomain;
     std::shared_ptr<DW::Local::DI::LocalWalletsDataModule> localWallets;
     std::shared_ptr<DW::Remote::DI::RemoteWalletsDataModule> remoteWallets;
+    std::shared_ptr<DT::Local::DI::LocalTournamentsDataModule> localTournaments;
+    std::shared_ptr<VK::Domain::Tournaments::DI::TournamentsDomainModule> tournaments;
     std::shared_ptr<DF::IDailyChallengesService> service;
 };
 
@@ -116,6 +140,21 @@ inline std::string StartPlayer(TestSupport::VeskInstallation& installation, std:
     auto database = installation.Database();
     if (installation.Count("SELECT COUNT(*) AS V FROM CLIENT;") == 0) {
         ImportShippedConfiguration(database);
+        namespace VI = VK::Features::Initialization;
+        auto preferences = std::make_shared<VK::Data::SharedPreferences::SharedPreferencesGateway>(database);
+        VI::GamePropertiesConfigurationGateway(database, preferences, std::make_shared<VI::PropertyTypeEntryIdMapper>(),
+                                               std::make_shared<VI::PropertyUpdateMethodEntryIdMapper>())
+            .SyncGamePropertiesConfiguration("Vesk Game Properties Configuration")
+            .Result();
+        VI::CurrenciesConfigurationGateway(database, preferences).SyncCurrenciesConfiguration("Vesk Currencies Configuration").Result();
+        VI::TournamentsConfigurationGateway(database, preferences, std::make_shared<VI::RewardTypeEntryIdMapper>(),
+                                            std::make_shared<VI::TournamentLeaderboardSortingOrderEntryIdMapper>())
+            .SyncTournamentsConfiguration("Vesk Tournaments Configuration")
+            .Result();
+        database->Execute(
+            "INSERT OR IGNORE INTO TOURNAMENTS_SEASONS(ID, SEASON_INDEX, TOURNAMENT_ID, TOURNAMENT_SEASON_STATE_ID, "
+            "ANNOUNCE_DATE, START_DATE, END_DATE, GROUP_TIME_OFFSET) VALUES (?, 1, ?, 'running', 0, 0, 4000000000, 600);",
+            std::string(kSeason), std::string(kTournament));
         installation.AddUser(userId);
         database->Execute("INSERT OR IGNORE INTO CURRENCIES(ID, START_AMOUNT, TOKEN) VALUES('coins', 100, 'T');");
     }
