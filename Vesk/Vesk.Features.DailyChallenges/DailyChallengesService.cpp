@@ -1,6 +1,8 @@
 #include "Vesk/Vesk.Features.DailyChallenges/DailyChallengesService.h"
 
+#include "Platform/Cloud/CloudAuth.h"
 #include "Platform/Core/Exceptions.h"
+#include "Vesk/Vesk.Core.Cloud/CloudContext.h"
 #include "Vesk/Vesk.Core/Logging/VLog.h"
 #include "Vesk/Vesk.Core/Utils/DateTimeExtentions.h"
 #include "Vesk/Vesk.Core/Utils/UnixTime.h"
@@ -124,11 +126,14 @@ void DailyChallengesService::BuildMonthResultLocally(const std::string& userId,
     _localDcMonthsResultsRepository->AddOrUpdateDcMonthResult({LocalDcMonthResult(result, token, true)});
 }
 
-// Before sign-in has made the installation's user there is nobody whose documents could be
-// pulled: the read answers what the device holds.
+// Before sign-in has made the installation's user (the first start makes a local user, which
+// takes the cloud's id only once the device is signed in) there is nobody whose documents
+// could be pulled: the read answers what the device holds.
 namespace {
 DataSource ReadableSource(const std::string& userId, DataSource dataSource) {
-    return userId.empty() ? DataSource::Local : dataSource;
+    auto* auth = Core::Cloud::CloudContext::Auth();
+    auto signedIn = auth ? auth->CurrentUser() : std::nullopt;
+    return userId.empty() || !signedIn || signedIn->Uid() != userId ? DataSource::Local : dataSource;
 }
 }  // namespace
 
