@@ -68,8 +68,9 @@ std::shared_ptr<GameNotificationsManager> LiveInstance(const std::weak_ptr<GameN
 GameNotificationsManager::GameNotificationsManager(OperatingMode mode, bool autoBadging)
     : mode(mode), autoBadging(autoBadging) {}
 
+// The slot is read under the lock too: a weak_ptr read while another thread stores the new
+// manager is a data race, and the lock costs nothing next to what callers do with the answer.
 std::shared_ptr<GameNotificationsManager> GameNotificationsManager::Instance() {
-    if (auto instance = LiveInstance(s_instance)) return instance;
     std::lock_guard lock(s_syncRoot);
     if (auto instance = LiveInstance(s_instance)) return instance;
     auto host = Platform::GameObject::Create(ObjectName);

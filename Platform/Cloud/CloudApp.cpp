@@ -81,7 +81,43 @@ void CloudApp::DropUnanswered() {
         _ended = true;
         unanswered.swap(_unanswered);
     }
+    unanswered.clear();
+    (void)_view->TakeHeld();
 }
+
+Async::Task<> CloudApp::SubmitWrite(CloudOperation operation, std::vector<DocumentWrite> writes) {
+    const auto caller = _auth->CurrentCredential();
+    if (auto held = _view->TryHold(operation, caller, writes)) return *held;
+    Async::TaskCompletionSource<> source;
+    SubmitTo<void>(source, operation, true, WriteWork(caller, std::move(writes)));
+    return source.Task();
+}
+
+std::function<void()> CloudApp::WriteWork(Credential caller, std::vector<DocumentWrite> writes) const {
+    return [server = _server, view = _view, caller = std::move(caller), writes = std::move(writes)] {
+        server->Commit(writes, caller);
+        if (!view->IsKeepingCache()) return;
+        for (const auto& write : writes) {
+            try {
+                view->RememberStored(write.path, server->Get(write.path, caller));
+            } catch (const std::exception&) {
+                view->RememberStored(write.path, std::nullopt);  // written, not readable: not kept
+            }
+        }
+    };
+}
+
+void CloudApp::HoldWrites() { _view->SetHoldingWrites(true); }
+
+void CloudApp::ReleaseWrites() {
+    _view->SetHoldingWrites(false);
+    for (auto& held : _view->TakeHeld())
+        SubmitTo<void>(held.source, held.operation, true, WriteWork(held.caller, std::move(held.writes)));
+}
+
+void CloudApp::KeepCache(bool keep) { _view->SetKeepingCache(keep); }
+
+void CloudApp::ServeFromCache(bool fromCache) { _view->SetServingFromCache(fromCache); }
 
 Async::Task<DependencyStatus> CloudApp::CheckAndFixDependencies() {
     if (auto failure = TakeFailure(CloudOperation::DependencyCheck, false)) throw *failure;
@@ -118,7 +154,7 @@ std::size_t CloudApp::PendingOperations() const {
         std::lock_guard lock(_mutex);
         unanswered = _unanswered.size();
     }
-    return _queue.PendingCount() + unanswered;
+    return _queue.PendingCount() + unanswered + _view->HeldCount();
 }
 
 bool CloudApp::IsServerSilent() const {

@@ -7,7 +7,8 @@
 // (Platform::Network::Reachability) requests that need the server fail with
 // CloudException (Unavailable) — after the latency, never at once, as a real client would.
 // Tests steer the emulator: latency, holding requests pending, a server that never answers,
-// failures injected per kind of request, and the dependency check's answer.
+// failures injected per kind of request, the dependency check's answer, and a client that
+// holds its writes back or answers reads from its cache (ClientView.h).
 //
 // Two emulators with separate device folders and one server file act as two devices; the
 // signed-in account of a device is kept in its device folder across runs.
@@ -23,6 +24,7 @@
 
 #include "Platform/Async/Task.h"
 #include "Platform/Async/TaskCompletionSource.h"
+#include "Platform/Cloud/ClientView.h"
 #include "Platform/Cloud/CloudException.h"
 #include "Platform/Cloud/CloudOperation.h"
 #include "Platform/Cloud/DocumentServer.h"
@@ -80,7 +82,20 @@ public:
     // waiters see them cancelled. What the client answers itself still comes: the dependency
     // check, and the failure of a request made offline or given an injected failure.
     void SetServerSilent(bool silent);
-    // Requests not answered yet, the ones a silent server keeps among them.
+    // While held, writes stay with the client: nothing is sent, their tasks stay pending, and
+    // every read shows them laid over what it found, those documents marked as holding
+    // pending writes. Release sends them to the server in the order they were made, through
+    // the same checks as any request (offline, silent, injected failures).
+    void HoldWrites();
+    void ReleaseWrites();
+    // While kept, the cache remembers every document the client reads, or writes and the
+    // server takes, as it last saw it. Served from the cache, reads need neither the network
+    // nor the server: the client answers them from what it remembered, marked as coming from
+    // the cache; a document it never saw does not exist.
+    void KeepCache(bool keep);
+    void ServeFromCache(bool fromCache);
+    // Requests not answered yet, the ones a silent server keeps and the held writes among
+    // them.
     std::size_t PendingOperations() const;
     // Waits for the answers to come; a silent server's are not waited for.
     void WaitUntilIdle() const { _queue.WaitUntilIdle(); }
@@ -93,12 +108,22 @@ public:
     // the task completes there with its result or failure. `work` must not hold the app.
     template <typename T>
     Async::Task<T> Submit(CloudOperation operation, bool needsNetwork, std::function<T()> work);
+    // A write, unless the client holds writes back: then its task stays pending until released.
+    Async::Task<> SubmitWrite(CloudOperation operation, std::vector<DocumentWrite> writes);
+    const std::shared_ptr<ClientView>& View() const { return _view; }
 
 private:
     explicit CloudApp(CloudAppOptions options);
     template <typename T>
+    void SubmitTo(Async::TaskCompletionSource<T> source, CloudOperation operation, bool needsNetwork,
+                  std::function<T()> work);
+    template <typename T>
     Async::Task<T> Post(std::optional<CloudException> failure, std::function<T()> work);
+    template <typename T>
+    void PostTo(Async::TaskCompletionSource<T> source, std::optional<CloudException> failure, std::function<T()> work);
     bool IsServerSilent() const;
+    // Commits on the server and keeps what it stored when the cache is kept.
+    std::function<void()> WriteWork(Credential caller, std::vector<DocumentWrite> writes) const;
     void KeepUnanswered(std::shared_ptr<void> source);
     void DropUnanswered();
     std::optional<CloudException> TakeFailure(CloudOperation operation, bool needsNetwork);
@@ -107,6 +132,7 @@ private:
     OperationQueue _queue;
     std::unique_ptr<CloudAuth> _auth;
     std::unique_ptr<DocumentDatabase> _documents;
+    std::shared_ptr<ClientView> _view = std::make_shared<ClientView>();
 
     mutable std::mutex _mutex;
     std::map<CloudOperation, std::pair<CloudErrorCode, int>> _failures;
@@ -120,18 +146,32 @@ private:
 
 template <typename T>
 Async::Task<T> CloudApp::Submit(CloudOperation operation, bool needsNetwork, std::function<T()> work) {
+    Async::TaskCompletionSource<T> source;
+    SubmitTo<T>(source, operation, needsNetwork, std::move(work));
+    return source.Task();
+}
+
+template <typename T>
+void CloudApp::SubmitTo(Async::TaskCompletionSource<T> source, CloudOperation operation, bool needsNetwork,
+                        std::function<T()> work) {
     auto failure = TakeFailure(operation, needsNetwork);
     if (!failure && needsNetwork && IsServerSilent()) {
-        Async::TaskCompletionSource<T> source;
         KeepUnanswered(std::make_shared<Async::TaskCompletionSource<T>>(source));
-        return source.Task();
+        return;
     }
-    return Post<T>(std::move(failure), std::move(work));
+    PostTo<T>(std::move(source), std::move(failure), std::move(work));
 }
 
 template <typename T>
 Async::Task<T> CloudApp::Post(std::optional<CloudException> failure, std::function<T()> work) {
     Async::TaskCompletionSource<T> source;
+    PostTo<T>(source, std::move(failure), std::move(work));
+    return source.Task();
+}
+
+template <typename T>
+void CloudApp::PostTo(Async::TaskCompletionSource<T> source, std::optional<CloudException> failure,
+                      std::function<T()> work) {
     _queue.Post([source, failure, work = std::move(work)]() -> OperationQueue::Delivery {
         try {
             if (failure) throw *failure;
@@ -145,7 +185,6 @@ Async::Task<T> CloudApp::Post(std::optional<CloudException> failure, std::functi
             return [source, error = std::current_exception()] { source.TrySetException(error); };
         }
     });
-    return source.Task();
 }
 
 }  // namespace Platform::Cloud

@@ -21,20 +21,19 @@ std::string DocumentReference::Id() const { return _path.substr(_path.rfind('/')
 std::string DocumentReference::CollectionPath() const { return _path.substr(0, _path.rfind('/')); }
 
 Async::Task<> DocumentReference::Set(MapValue fields, SetOptions options) const {
-    auto server = _app->Server();
-    return _app->Submit<void>(CloudOperation::SetDocument, true,
-                              [server, caller = Caller(*_app), write = DocumentWrite{_path, std::move(fields), options}] {
-                                  server->Commit({write}, caller);
-                              });
+    return _app->SubmitWrite(CloudOperation::SetDocument, {DocumentWrite{_path, std::move(fields), options}});
 }
 
 Async::Task<DocumentSnapshot> DocumentReference::Get() const {
+    auto view = _app->View();
+    if (view->IsServingFromCache())
+        return _app->Submit<DocumentSnapshot>(CloudOperation::GetDocument, false,
+                                              [view, path = _path] { return view->CachedGet(path); });
     auto server = _app->Server();
-    return _app->Submit<DocumentSnapshot>(CloudOperation::GetDocument, true, [server, caller = Caller(*_app), path = _path] {
-        auto stored = server->Get(path, caller);
-        if (!stored) return DocumentSnapshot(path);
-        return DocumentSnapshot(path, std::move(stored->fields), stored->updateTime);
-    });
+    return _app->Submit<DocumentSnapshot>(CloudOperation::GetDocument, true,
+                                          [server, view, caller = Caller(*_app), path = _path] {
+                                              return view->AnswerGet(path, server->Get(path, caller));
+                                          });
 }
 
 }  // namespace Platform::Cloud

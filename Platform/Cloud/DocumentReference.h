@@ -1,5 +1,6 @@
 #pragma once
-// A document by path. Reads always go to the server; the emulator keeps no local cache.
+// A document by path. Reads go to the server, unless the client answers them from its cache
+// (CloudApp::ServeFromCache).
 #include <memory>
 #include <string>
 

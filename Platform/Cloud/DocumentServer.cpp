@@ -115,6 +115,30 @@ bool MatchesFilters(const MapValue& fields, const std::vector<QueryFilter>& filt
     return true;
 }
 
+void ApplyQuery(std::vector<StoredDocument>& documents, const QueryCriteria& query) {
+    std::erase_if(documents, [&](const StoredDocument& d) {
+        if (!MatchesFilters(d.fields, query.filters)) return true;
+        // A document without an ordered field is not in the result, as on the server.
+        for (const auto& order : query.orders)
+            if (!Fields::Find(d.fields, order.fieldPath)) return true;
+        return false;
+    });
+    // Ties are broken by document id, in the direction of the last order.
+    const bool idDescending = !query.orders.empty() && query.orders.back().direction == Direction::Descending;
+    const auto before = [&](const StoredDocument& a, const StoredDocument& b) {
+        for (const auto& order : query.orders) {
+            int c = Fields::Compare(*Fields::Find(a.fields, order.fieldPath), *Fields::Find(b.fields, order.fieldPath));
+            if (c != 0) return order.direction == Direction::Ascending ? c < 0 : c > 0;
+        }
+        return idDescending ? IdOf(a.path) > IdOf(b.path) : IdOf(a.path) < IdOf(b.path);
+    };
+    // The storage lists a collection in path order, which is often the order asked for.
+    if (!std::is_sorted(documents.begin(), documents.end(), before))
+        std::stable_sort(documents.begin(), documents.end(), before);
+    if (query.limit && documents.size() > static_cast<std::size_t>(*query.limit))
+        documents.resize(static_cast<std::size_t>(*query.limit));
+}
+
 DocumentServer::DocumentServer(std::shared_ptr<IServerStorage> storage, SecurityRules rules)
     : _storage(std::move(storage)), _rules(std::move(rules)) {
     if (!_storage) throw ArgumentNullException("storage");
@@ -152,27 +176,7 @@ std::vector<StoredDocument> DocumentServer::RunQueryAs(const QueryCriteria& quer
         throw CloudException(CloudErrorCode::PermissionDenied,
                              "missing or insufficient permissions to query '" + query.collectionPath + "'");
     auto documents = _storage->ListCollection(query.collectionPath);
-    std::erase_if(documents, [&](const StoredDocument& d) {
-        if (!MatchesFilters(d.fields, query.filters)) return true;
-        // A document without an ordered field is not in the result, as on the server.
-        for (const auto& order : query.orders)
-            if (!Fields::Find(d.fields, order.fieldPath)) return true;
-        return false;
-    });
-    // Ties are broken by document id, in the direction of the last order.
-    const bool idDescending = !query.orders.empty() && query.orders.back().direction == Direction::Descending;
-    const auto before = [&](const StoredDocument& a, const StoredDocument& b) {
-        for (const auto& order : query.orders) {
-            int c = Fields::Compare(*Fields::Find(a.fields, order.fieldPath), *Fields::Find(b.fields, order.fieldPath));
-            if (c != 0) return order.direction == Direction::Ascending ? c < 0 : c > 0;
-        }
-        return idDescending ? IdOf(a.path) > IdOf(b.path) : IdOf(a.path) < IdOf(b.path);
-    };
-    // The storage lists a collection in path order, which is often the order asked for.
-    if (!std::is_sorted(documents.begin(), documents.end(), before))
-        std::stable_sort(documents.begin(), documents.end(), before);
-    if (query.limit && documents.size() > static_cast<std::size_t>(*query.limit))
-        documents.resize(static_cast<std::size_t>(*query.limit));
+    ApplyQuery(documents, query);
     return documents;
 }
 

@@ -60,5 +60,7 @@ private:
 
 // Whether a document's fields pass every filter of the query.
 bool MatchesFilters(const MapValue& fields, const std::vector<QueryFilter>& filters);
+// Keeps the documents the query returns, in its order, up to its limit.
+void ApplyQuery(std::vector<StoredDocument>& documents, const QueryCriteria& query);
 
 }  // namespace Platform::Cloud

@@ -44,15 +44,15 @@ Query Query::Limit(std::int32_t limit) const {
 }
 
 Async::Task<QuerySnapshot> Query::Get() const {
+    auto view = _app->View();
+    if (view->IsServingFromCache())
+        return _app->Submit<QuerySnapshot>(CloudOperation::RunQuery, false, [view, criteria = _criteria] {
+            return QuerySnapshot(view->CachedQuery(criteria), SnapshotMetadata{false, true});
+        });
     auto server = _app->Server();
     return _app->Submit<QuerySnapshot>(CloudOperation::RunQuery, true,
-                                       [server, caller = _app->Auth().CurrentCredential(), criteria = _criteria] {
-                                           auto found = server->RunQuery(criteria, caller);
-                                           std::vector<DocumentSnapshot> documents;
-                                           documents.reserve(found.size());
-                                           for (auto& stored : found)
-                                               documents.emplace_back(std::move(stored.path), std::move(stored.fields), stored.updateTime);
-                                           return QuerySnapshot(std::move(documents));
+                                       [server, view, caller = _app->Auth().CurrentCredential(), criteria = _criteria] {
+                                           return QuerySnapshot(view->AnswerQuery(criteria, server->RunQuery(criteria, caller)));
                                        });
 }
 

@@ -16,11 +16,7 @@ WriteBatch& WriteBatch::Set(const DocumentReference& document, MapValue fields, 
 Async::Task<> WriteBatch::Commit() {
     if (_committed) throw InvalidOperationException("A write batch can be committed once.");
     _committed = true;
-    auto server = _app->Server();
-    return _app->Submit<void>(CloudOperation::CommitBatch, true,
-                              [server, caller = _app->Auth().CurrentCredential(), writes = std::move(_writes)] {
-                                  server->Commit(writes, caller);
-                              });
+    return _app->SubmitWrite(CloudOperation::CommitBatch, std::move(_writes));
 }
 
 }  // namespace Platform::Cloud

@@ -43,39 +43,60 @@ Vesk::Features::Initialization::ConfigurationArgs AppInitializationModel::Config
 }
 
 Task<> AppInitializationModel::Initialize() {
-    _adRevenueTrackingModel->Initialize();
-    co_await InitializeVesk();
-    co_await TryInitializeService(_cloudAnalyticsService);
-    co_await _adsGateway->Initiailze();
-    co_await InitializeAnalytics();
-    co_await Platform::Async::SwitchToMainThread();
-    _adRevenueTrackingModel->SendReceivedAdRevenue();
+    return Run(_adsGateway, _cloudAnalyticsService, _analyticsServices, _adRevenueTrackingModel, _backendReady);
 }
 
-Task<> AppInitializationModel::InitializeVesk() {
+// The game screen may go while the ads or a sink are still starting: the sequence then runs
+// on to its end on these copies, never through the model.
+Task<> AppInitializationModel::Run(std::shared_ptr<Ads::IAdsGateway> adsGateway,
+                                   std::shared_ptr<Analytics::IAnalyticsService> cloudAnalyticsService,
+                                   std::vector<std::shared_ptr<Analytics::IAnalyticsService>> analyticsServices,
+                                   std::shared_ptr<Analytics::IAdRevenueTrackingModel> adRevenueTrackingModel,
+                                   BackendReadySource backendReady) {
+    try {
+        adRevenueTrackingModel->Initialize();
+    } catch (...) {
+        // No backend step follows: whoever waits for the backend learns it now.
+        backendReady.TrySetResult(false);
+        throw;
+    }
+    co_await InitializeVesk(backendReady);
+    co_await TryInitializeService(std::move(cloudAnalyticsService));
+    co_await adsGateway->Initiailze();
+    co_await InitializeAnalytics(std::move(analyticsServices));
+    co_await Platform::Async::SwitchToMainThread();
+    adRevenueTrackingModel->SendReceivedAdRevenue();
+}
+
+Task<> AppInitializationModel::InitializeVesk(BackendReadySource backendReady) {
     try {
         auto vesk = Vesk::VeskApplication::GetInstance();
         co_await vesk->Initialize(ConfigurationArgs());
-        Authorize().Forget();
+        Authorize(backendReady).Forget();
     } catch (const std::exception& e) {
         KVLog::LogError(e);
+        backendReady.TrySetResult(false);
     }
 }
 
-Task<> AppInitializationModel::Authorize() {
+Task<> AppInitializationModel::Authorize(BackendReadySource backendReady) {
+    bool signedIn = false;
     try {
         auto service = Vesk::VeskApplication::GetInstance()->GetAuthorizationService();
         auto signIn = service->Authorize();
-        co_await Korvashane::Engine::Async::TaskRunExtentions::Timeout(SignInEnded(service, std::move(signIn)),
-                                                                       kSignInWait);
+        co_await Korvashane::Engine::Async::TaskRunExtentions::Timeout(SignInEnded(service, signIn), kSignInWait);
+        signedIn = signIn.IsCompletedSuccessfully();
     } catch (const std::exception& e) {
         KVLog::LogError(e);
     }
+    // A sign-in refused or still trying leaves nobody the cloud would answer.
+    backendReady.TrySetResult(signedIn);
 }
 
-Task<> AppInitializationModel::InitializeAnalytics() {
+Task<> AppInitializationModel::InitializeAnalytics(
+    std::vector<std::shared_ptr<Analytics::IAnalyticsService>> analyticsServices) {
     std::vector<Task<>> tasks;
-    for (const auto& service : _analyticsServices) tasks.push_back(TryInitializeService(service));
+    for (const auto& service : analyticsServices) tasks.push_back(TryInitializeService(service));
     co_await Platform::Async::WhenAll(std::move(tasks));
 }
 

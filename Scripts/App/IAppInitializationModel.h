@@ -10,6 +10,10 @@ public:
     // Completes when the whole sequence has run; fails with the first failure not handled
     // inside (the revenue tracking's start, the ads' start, the final revenue clean-up).
     virtual Platform::Async::Task<> Initialize() = 0;
+    // Completes once the backend's start has ended and, when it started, its sign-in has ended
+    // or its wait has given up; answers whether the cloud may be asked: the backend started
+    // and the sign-in succeeded within its wait. Never completes before Initialize() runs.
+    virtual Platform::Async::Task<bool> BackendReady() = 0;
 };
 
 }  // namespace Korvashane::Tessaline::App

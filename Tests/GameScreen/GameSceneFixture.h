@@ -23,10 +23,12 @@
 #include "Platform/UI/SyntheticInput.h"
 #include "Scripts/App/Notifications/LocalNotificationsService.h"
 #include "Scripts/Features/Game/DailyChallengeDialogScene.h"
+#include "Scripts/Features/Game/Data/GameDataGateway.h"
 #include "Scripts/Features/Game/Dialogs/DialogScenes.h"
 #include "Scripts/Features/Game/LevelComplete/LevelCompleteDialogScene.h"
 #include "Scripts/Features/Game/Rewards/ChestClaimDialogScene.h"
 #include "Scripts/Features/Game/Screen/GameScene.h"
+#include "Scripts/Features/Game/Solver/LevelSolver.h"
 #include "Scripts/Features/Game/StoreReview/StoreReviewScene.h"
 #include "Scripts/Features/Game/User/UserDataGateway.h"
 #include "Tests/GameScreen/ScreenPixels.h"
@@ -67,6 +69,8 @@ protected:
         ASSERT_NE(app, nullptr) << "the screen tests run with their own application object";
         app->ads = std::make_shared<TestSupport::FakeAdsGateway>();
         app->analytics = std::make_shared<TestSupport::RecordingGameAnalyticsService>();
+        app->social = nullptr;
+        app->revenue = std::make_shared<QuietAdRevenueTracking>();
         userData = std::make_shared<UserDataGateway>();
         RegisterGameScenes();
     }
@@ -145,6 +149,19 @@ protected:
     }
 
     GameBoardView& Board() { return *scene->GetParts().board; }
+
+    // Plays the solver's moves of the level in play as taps, waiting for each pour to show.
+    void PlaySolution(std::int32_t levelIndex) {
+        const auto bottles = GameDataGateway().GetLevel(levelIndex).Bottles();
+        auto solution = LevelSolver(bottles).Solve();
+        ASSERT_EQ(solution.Status, SolveStatus::Solved);
+        for (const auto& move : solution.Moves) {
+            TapBottle(BoardIndexOf(Board(), move.FromBottleId));
+            TapBottle(BoardIndexOf(Board(), move.ToBottleId));
+            ASSERT_TRUE(RunUntil([&] { return !Board().IsPlayingPourWaterAnimation(); }));
+        }
+    }
+    static bool DialogOpen(const char* name) { return OpenScene(name) != nullptr; }
 
     TestGameApplication* app = nullptr;
     std::shared_ptr<UserDataGateway> userData;

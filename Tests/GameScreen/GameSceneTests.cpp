@@ -17,18 +17,6 @@ bool Shown(const Platform::GameObject* object) { return object && object->Active
 
 class GameSceneTest : public GameSceneFixture {
 protected:
-    // Plays the solver's moves of the level in play as taps, waiting for each pour to show.
-    void PlaySolution(std::int32_t levelIndex) {
-        const auto bottles = GameDataGateway().GetLevel(levelIndex).Bottles();
-        auto solution = LevelSolver(bottles).Solve();
-        ASSERT_EQ(solution.Status, SolveStatus::Solved);
-        for (const auto& move : solution.Moves) {
-            TapBottle(BoardIndexOf(Board(), move.FromBottleId));
-            TapBottle(BoardIndexOf(Board(), move.ToBottleId));
-            ASSERT_TRUE(RunUntil([&] { return !Board().IsPlayingPourWaterAnimation(); }));
-        }
-    }
-    bool DialogOpen(const char* name) { return OpenScene(name) != nullptr; }
     // Closes the result dialog by its green button and waits for the next level.
     void Continue(std::int32_t nextIndex) {
         ASSERT_TRUE(RunUntil([&] { return DialogOpen(LevelCompleteDialogScene::Endpoint); }, 4));

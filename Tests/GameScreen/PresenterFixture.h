@@ -34,20 +34,27 @@ namespace GameScreenTests {
 
 class FakeAppInitializationModel : public Korvashane::Tessaline::App::IAppInitializationModel {
 public:
+    FakeAppInitializationModel() { backend.TrySetResult(true); }
     std::optional<Platform::Async::TaskCompletionSource<>> pending;
+    // Up at once unless a test puts a source of its own here first.
+    Platform::Async::TaskCompletionSource<bool> backend;
     int runs = 0;
     Platform::Async::Task<> Initialize() override {
         ++runs;
         pending.emplace();
         return pending->Task();
     }
+    Platform::Async::Task<bool> BackendReady() override { return backend.Task(); }
 };
 
 // Today's results by day; a day never played answers "not found", as the records do.
 class FakeDailyChallengesRepository : public IDailyChallengesRepository {
 public:
     std::map<DailyChallengeDates::Date, DailyChallengeResult> results;
+    // What the cloud holds, when it differs from what the device holds.
+    std::optional<std::map<DailyChallengeDates::Date, DailyChallengeResult>> cloud;
     int reads = 0;
+    std::vector<LoadingMode> modes;
 
     Platform::Async::Task<std::vector<DailyChallengesMonthlySummary>> GetDailyChallengesOverview(LoadingMode) override {
         co_return std::vector<DailyChallengesMonthlySummary>{};
@@ -61,10 +68,12 @@ public:
         co_return std::vector<DailyChallengeResult>{};
     }
     Platform::Async::Task<DailyChallengeResult> GetDailyChallengeResult(DailyChallengeDates::Date day,
-                                                                        LoadingMode) override {
+                                                                        LoadingMode mode) override {
         ++reads;
-        auto it = results.find(DailyChallengeDates::DayOf(day));
-        if (it == results.end())
+        modes.push_back(mode);
+        const auto& held = mode == LoadingMode::Remote && cloud ? *cloud : results;
+        auto it = held.find(DailyChallengeDates::DayOf(day));
+        if (it == held.end())
             throw Platform::KeyNotFoundException("DailyChallengeResult for the day is not exists");
         co_return it->second;
     }

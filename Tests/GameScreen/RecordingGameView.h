@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "Scripts/Features/Game/DailyChallenges/DailyChallengeResult.h"
 #include "Scripts/Features/Game/Screen/IGameView.h"
 
 namespace GameScreenTests {
@@ -62,6 +63,7 @@ public:
     void SetCurrentDayDailyChallengeResult(const DailyChallengeResult* result) override {
         calls.push_back(std::string("SetCurrentDayDailyChallengeResult ") + (result ? "some" : "none"));
         hasDayResult = result != nullptr;
+        dayResultProgress = result ? result->Progress() : -1;
     }
     void SetBottlesStyle(const std::string& styleId) override { calls.push_back("SetBottlesStyle " + styleId); }
     void SetBackground(const std::string& id) override { calls.push_back("SetBackground " + id); }
@@ -76,6 +78,7 @@ public:
     void StartLevel(const Level& level, bool showInterAd, bool showBannerAd) override {
         calls.push_back("StartLevel " + std::to_string(level.Index()) + (showInterAd ? " inter" : " -") +
                         (showBannerAd ? " banner" : " -"));
+        startedBottles = level.Bottles();
     }
     void CompleteLevel(const LevelResult& result, bool showInterAd) override {
         calls.push_back("CompleteLevel " + std::to_string(result.Level().Index()) + (showInterAd ? " inter" : " -"));
@@ -107,7 +110,9 @@ public:
         calls.push_back(std::string("OpenLightbulbHint ") + (hint ? hint->ToString() : "none"));
     }
 
+    std::vector<Bottle> startedBottles;  // of the level started last
     bool hasDayResult = false;
+    std::int32_t dayResultProgress = -1;  // of the result shown last, -1 for none
     std::function<void()> pendingOnOpen;
 };
 

@@ -24,8 +24,10 @@ public:
 
 class QuietAdRevenueTracking : public Analytics::IAdRevenueTrackingModel {
 public:
+    // The clean-up is the start-up sequence's last step: a count of its runs.
+    int cleanUps = 0;
     void Initialize() override {}
-    void SendReceivedAdRevenue() override {}
+    void SendReceivedAdRevenue() override { ++cleanUps; }
     void Dispose() override {}
 };
 
@@ -43,7 +45,7 @@ public:
 
     std::shared_ptr<Analytics::IGameAnalyticsService> GetGameAnalyticsService() override { return analytics; }
     std::shared_ptr<Analytics::IAnalyticsService> GetAttributionService() override { return sink; }
-    std::shared_ptr<Analytics::IAnalyticsService> GetSocialService() override { return sink; }
+    std::shared_ptr<Analytics::IAnalyticsService> GetSocialService() override { return social ? social : sink; }
     std::shared_ptr<Analytics::IAnalyticsService> GetCloudAnalyticsService() override { return sink; }
     std::shared_ptr<Analytics::IAdRevenueTrackingModel> GetAdRevenueTrackingModel() override { return revenue; }
     std::shared_ptr<Korvashane::Tessaline::App::Ads::IAdsGateway> GetAdsGateway() override { return ads; }
@@ -69,6 +71,8 @@ public:
     std::shared_ptr<TestSupport::RecordingGameAnalyticsService> analytics =
         std::make_shared<TestSupport::RecordingGameAnalyticsService>();
     std::shared_ptr<ReadySink> sink = std::make_shared<ReadySink>();
+    // The social sink when a test gives one of its own, else the ready sink.
+    std::shared_ptr<Analytics::IAnalyticsService> social;
     std::shared_ptr<QuietAdRevenueTracking> revenue = std::make_shared<QuietAdRevenueTracking>();
     std::shared_ptr<Korvashane::Tessaline::App::Services::IAudioService> audio;
     std::shared_ptr<Korvashane::Tessaline::App::Services::IVibrationService> vibration;

@@ -22,25 +22,10 @@ const Platform::Color DialogBlue = Platform::Color::FromBytes(64, 148, 242);
 const Platform::Color DialogRed = Platform::Color::FromBytes(230, 84, 92);
 const Platform::Color CoinGold = Platform::Color::FromBytes(250, 199, 46);
 
-PixelRegion LowerHalf(const Platform::Render::PixelBuffer& f) { return {0, f.Height() / 2, f.Width(), f.Height() / 2}; }
 PixelRegion UpperRight(const Platform::Render::PixelBuffer& f) { return {f.Width() / 2, 0, f.Width() / 2, f.Height() / 3}; }
 
 class GameMetaWindowTest : public GameWindowFixture {
 protected:
-    // Taps the face once it is drawn (dialogs enter first).
-    void TapWhenDrawn(Platform::Color face, std::optional<PixelRegion> within, int tolerance = 16, double seconds = 4) {
-        std::optional<PixelPoint> at;
-        ASSERT_TRUE(window->RunUntil(
-            [&] {
-                auto blobs = TestSupport::FindBlobs(Frame(), face, tolerance, within, Frame().Width() * Frame().Height() / 4000);
-                if (!blobs.empty())
-                    at = blobs.front().centre;
-                return at.has_value();
-            },
-            seconds));
-        window->RunFor(0.4);
-        window->Tap(*at);
-    }
     void ThroughTheResultDialog() {
         // An interstitial on the way is closed by its button, as a player does.
         ASSERT_TRUE(window->RunUntil([&] { return !CloseAdIfShown() && IsOpen(LevelCompleteDialogScene::Endpoint); }, 10));

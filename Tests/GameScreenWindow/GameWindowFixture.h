@@ -112,6 +112,23 @@ protected:
         ASSERT_TRUE(at) << "no button of that face is drawn";
         window->Tap(*at);
     }
+    // Taps the face once it is drawn (dialogs enter first).
+    void TapWhenDrawn(Platform::Color face, std::optional<PixelRegion> within, int tolerance = 16, double seconds = 4) {
+        std::optional<PixelPoint> at;
+        ASSERT_TRUE(window->RunUntil(
+            [&] {
+                auto blobs = TestSupport::FindBlobs(Frame(), face, tolerance, within, Frame().Width() * Frame().Height() / 4000);
+                if (!blobs.empty())
+                    at = blobs.front().centre;
+                return at.has_value();
+            },
+            seconds));
+        window->RunFor(0.4);
+        window->Tap(*at);
+    }
+    static PixelRegion LowerHalf(const Platform::Render::PixelBuffer& f) {
+        return {0, f.Height() / 2, f.Width(), f.Height() / 2};
+    }
     static bool AdShown() {
         auto root = Platform::Ads::SimulatedAdOverlay::Root();
         auto* card = root ? root->FindChild("Fullscreen") : nullptr;

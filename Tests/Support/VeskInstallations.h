@@ -109,6 +109,8 @@ protected:
         first.databaseCore.reset();
         second.cloudCore.reset();
         second.databaseCore.reset();
+        third.cloudCore.reset();
+        third.databaseCore.reset();
         Korvashane::Vesk::Core::Cloud::CloudContext::ResetForTests();
         Platform::Cloud::CloudApp::SetDefaultInstance(nullptr);
         ::unsetenv(Platform::Cloud::CloudApp::ServerFileVariable);
@@ -126,6 +128,7 @@ protected:
     TempDir temp;
     VeskInstallation first{temp / "first", "1111aaaa2222bbbb3333cccc4444dddd"};
     VeskInstallation second{temp / "second", "5555eeee6666ffff7777aaaa8888bbbb"};
+    VeskInstallation third{temp / "third", "9999cccc0000dddd1111eeee2222ffff"};
 };
 
 }  // namespace TestSupport

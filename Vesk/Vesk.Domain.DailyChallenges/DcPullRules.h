@@ -1,7 +1,9 @@
 #pragma once
 // What a pull may copy into the database. A cloud document is trusted for its own user
 // only: one that names another owner is skipped with a warning. A local row that is dirty
-// holds changes not pushed yet, so no pull replaces it.
+// holds changes not pushed yet, so a pull does not replace it, except where the cloud holds
+// the greater of a value that only grows (the callers decide that). A local row whose token
+// fails is not the player's: it counts as absent.
 #include <optional>
 #include <string>
 
@@ -13,9 +15,13 @@ public:
     static bool IsOwnedBy(const std::string& ownerId, const std::string& userId,
                           const std::string& documentKind);
 
-    template <typename Row>
-    static bool MayReplace(const std::optional<Row>& localRow) {
-        return !localRow || !localRow->IsDirty();
+    template <typename Row, typename Authenticator>
+    static bool IsPlayers(const std::optional<Row>& localRow, const Authenticator& authenticator) {
+        return localRow && authenticator.IsAuthentic(*localRow);
+    }
+    template <typename Row, typename Authenticator>
+    static bool MayReplace(const std::optional<Row>& localRow, const Authenticator& authenticator) {
+        return !IsPlayers(localRow, authenticator) || !localRow->IsDirty();
     }
 };
 

@@ -1,11 +1,14 @@
 #pragma once
 // The one shape of the daily-challenge pushes: collect the rows to send, clear the table's
 // dirty flags, then write to the cloud. The local steps run before the first wait, so a
-// caller that does not await finds them done. When anything fails, the rows that were sent
-// are marked dirty again (those still unchanged), so they go with the next push; the
+// caller that does not await finds them done. Before the write a push may read the cloud and
+// leave out or merge what would lower a value that only grows there. When anything fails,
+// the rows that were to be sent get back the dirty flags this push cleared (each only while
+// unchanged since), so they go with the next push; a row that was clean stays clean. The
 // failure is logged and answered as -1.
 #include <fmt/format.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <exception>
 #include <functional>
@@ -25,6 +28,9 @@ struct DcPushSteps {
     // The record to send for a row, or none when the row is not sent.
     std::function<std::optional<Record>(const Row&)> collect;
     std::function<void()> clearDirtyFlags;
+    // After the flags are cleared: for each collected record, in order, what to write, or none
+    // to leave it out. Unset: everything collected is written as it is.
+    std::function<Platform::Async::Task<std::vector<std::optional<Record>>>(std::vector<Record>)> prepare;
     std::function<Platform::Async::Task<>(const std::vector<Record>&)> write;
     std::function<void(const std::vector<Row>&)> restoreDirtyFlags;
     std::string nothingToPushMessage;
@@ -48,7 +54,22 @@ Platform::Async::Task<std::int32_t> RunDcPush(DcPushSteps<Row, Record> steps) {
             co_return 0;
         }
         steps.clearDirtyFlags();
-        co_await steps.write(records);
+        if (steps.prepare) {
+            auto prepared = co_await steps.prepare(records);
+            if (prepared.size() != records.size())
+                throw Platform::InvalidOperationException("A push must prepare one record per collected row");
+            std::vector<Row> kept;
+            records.clear();
+            for (std::size_t i = 0; i < prepared.size(); ++i) {
+                if (!prepared[i])
+                    continue;
+                kept.push_back(sent[i]);
+                records.push_back(std::move(*prepared[i]));
+            }
+            sent = std::move(kept);
+        }
+        if (!records.empty())
+            co_await steps.write(records);
         co_return 0;
     } catch (...) {
         failure = std::current_exception();

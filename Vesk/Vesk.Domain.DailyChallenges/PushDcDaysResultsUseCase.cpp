@@ -1,6 +1,7 @@
 #include "Vesk/Vesk.Domain.DailyChallenges/PushDcDaysResultsUseCase.h"
 
 #include "Platform/Core/Exceptions.h"
+#include "Vesk/Vesk.Domain.DailyChallenges/DcCloudDays.h"
 #include "Vesk/Vesk.Domain.DailyChallenges/DcPush.h"
 
 namespace Korvashane::Vesk::Domain::DailyChallenges {
@@ -24,6 +25,28 @@ PushDcDaysResultsUseCase::PushDcDaysResultsUseCase(
         throw Platform::ArgumentNullException("dayResultAuthenticator");
 }
 
+namespace {
+// A device that was offline may hold a lower progress of a day another device has completed
+// since: the cloud is read first, and such a day is left out.
+Platform::Async::Task<std::vector<std::optional<DcDayResult>>> LeaveOutCompletedInCloud(
+    std::shared_ptr<Data::DailyChallenges::Remote::IRemoteDcDaysResultsRepository> remote, std::string userId,
+    std::vector<DcDayResult> records) {
+    std::set<std::int64_t> belowCompleted;
+    for (const auto& record : records)
+        if (record.Progress() != 100)
+            belowCompleted.insert(record.DayTimestamp());
+    auto completed = co_await DcCloudDays::CompletedAmong(remote, userId, belowCompleted);
+    std::vector<std::optional<DcDayResult>> kept;
+    for (auto& record : records) {
+        if (record.Progress() != 100 && completed.contains(record.DayTimestamp()))
+            kept.emplace_back();
+        else
+            kept.emplace_back(std::move(record));
+    }
+    co_return kept;
+}
+}  // namespace
+
 Platform::Async::Task<std::int32_t> PushDcDaysResultsUseCase::Execute(const UserIdArgument& args) {
     auto userId = args.UserId();
     auto local = _localDcDaysResultsRepository;
@@ -37,6 +60,9 @@ Platform::Async::Task<std::int32_t> PushDcDaysResultsUseCase::Execute(const User
             return row.DcDayResult();
         },
         [=] { local->SetLocalDcDayResultDirty(userId, false); },
+        [=](std::vector<DcDayResult> records) {
+            return LeaveOutCompletedInCloud(remote, userId, std::move(records));
+        },
         [=](const std::vector<DcDayResult>& records) {
             return remote->AddOrUpdateRemoteDcDaysResults(userId, records);
         },

@@ -1,11 +1,16 @@
 #pragma once
-// Sends the months whose tokens verify and that changed; a month without a reward row counts as changed, so
-// it goes with every push.
+// Sends the months this device changed (its month result or reward row dirty) whose tokens
+// verify. Another device may have completed days of the month that this one has not seen, so
+// each month is first merged with the cloud: its days there and its document. The completed
+// days sent are never fewer than the cloud counts, and a reward taken stays taken.
 #include <memory>
 
+#include "Vesk/Vesk.Data.DailyChallenges/Local/ILocalDcDayResultAuthenticator.h"
+#include "Vesk/Vesk.Data.DailyChallenges/Local/ILocalDcDaysResultsRepository.h"
 #include "Vesk/Vesk.Data.DailyChallenges/Local/ILocalDcMonthResultAuthenticator.h"
 #include "Vesk/Vesk.Data.DailyChallenges/Local/ILocalDcMonthsSummariesRepository.h"
 #include "Vesk/Vesk.Data.DailyChallenges/Local/ILocalDcUserMonthRewardAuthenticator.h"
+#include "Vesk/Vesk.Data.DailyChallenges/Remote/IRemoteDcDaysResultsRepository.h"
 #include "Vesk/Vesk.Data.DailyChallenges/Remote/IRemoteDcMonthsSummariesRepository.h"
 #include "Vesk/Vesk.Domain.DailyChallenges/IPushDcMonthsSummariesUseCase.h"
 
@@ -21,7 +26,12 @@ public:
         std::shared_ptr<Data::DailyChallenges::Local::ILocalDcMonthResultAuthenticator>
             monthResultAuthenticator,
         std::shared_ptr<Data::DailyChallenges::Local::ILocalDcUserMonthRewardAuthenticator>
-            userMonthRewardAuthenticator);
+            userMonthRewardAuthenticator,
+        std::shared_ptr<Data::DailyChallenges::Local::ILocalDcDaysResultsRepository>
+            localDcDaysResultsRepository,
+        std::shared_ptr<Data::DailyChallenges::Local::ILocalDcDayResultAuthenticator> dayResultAuthenticator,
+        std::shared_ptr<Data::DailyChallenges::Remote::IRemoteDcDaysResultsRepository>
+            remoteDcDaysResultsRepository);
 
     Platform::Async::Task<std::int32_t> Execute(const UserIdArgument& args) override;
 
@@ -33,6 +43,11 @@ private:
     std::shared_ptr<Data::DailyChallenges::Local::ILocalDcMonthResultAuthenticator> _monthResultAuthenticator;
     std::shared_ptr<Data::DailyChallenges::Local::ILocalDcUserMonthRewardAuthenticator>
         _userMonthRewardAuthenticator;
+    std::shared_ptr<Data::DailyChallenges::Local::ILocalDcDaysResultsRepository>
+        _localDcDaysResultsRepository;
+    std::shared_ptr<Data::DailyChallenges::Local::ILocalDcDayResultAuthenticator> _dayResultAuthenticator;
+    std::shared_ptr<Data::DailyChallenges::Remote::IRemoteDcDaysResultsRepository>
+        _remoteDcDaysResultsRepository;
 };
 
 }  // namespace Korvashane::Vesk::Domain::DailyChallenges

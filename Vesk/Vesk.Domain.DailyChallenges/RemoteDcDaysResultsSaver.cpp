@@ -1,5 +1,7 @@
 #include "Vesk/Vesk.Domain.DailyChallenges/RemoteDcDaysResultsSaver.h"
 
+#include <utility>
+
 #include "Platform/Core/Exceptions.h"
 #include "Vesk/Vesk.Domain.DailyChallenges/DcPullRules.h"
 
@@ -33,6 +35,7 @@ void RemoteDcDaysResultsSaver::SaveRemoteDcDayResults(
     const std::string& userId, const std::vector<Data::DailyChallenges::Remote::RemoteDcDayResult>& records) {
     _transaction->Run([&] {
         std::vector<LocalDcDayResult> dayRows;
+        std::vector<std::pair<LocalDcDayResult, std::string>> unverifiedDayRows;
         std::vector<LocalDcGameSave> saveRows;
         for (const auto& record : records) {
             if (record.IsDirty())
@@ -40,13 +43,26 @@ void RemoteDcDaysResultsSaver::SaveRemoteDcDayResults(
             const auto& result = record.DcDayResult();
             if (!DcPullRules::IsOwnedBy(result.UserId(), userId, "daily-challenge day"))
                 continue;
-            if (DcPullRules::MayReplace(_days->GetLocalDcDayResult(userId, result.DayTimestamp())))
-                dayRows.emplace_back(result, _dayResultAuthenticator->CreateToken(result), false);
+            auto localDay = _days->GetLocalDcDayResult(userId, result.DayTimestamp());
+            bool localIsPlayers = DcPullRules::IsPlayers(localDay, *_dayResultAuthenticator);
+            // A day at 100 is final: the cloud's completed day wins over an unpushed lower
+            // progress, and takes its game save along.
+            bool cloudCompletes =
+                result.Progress() == 100 && !(localIsPlayers && localDay->DcDayResult().Progress() == 100);
+            LocalDcDayResult dayRow(result, _dayResultAuthenticator->CreateToken(result), false);
+            if (localDay && !localIsPlayers)
+                unverifiedDayRows.emplace_back(dayRow, localDay->Token());
+            else if (cloudCompletes || DcPullRules::MayReplace(localDay, *_dayResultAuthenticator))
+                dayRows.push_back(dayRow);
             const auto& save = record.DcGameSave();
-            if (DcPullRules::MayReplace(_saves->GetLocalDcGameSave(userId, save.DayTimestamp())))
+            if (cloudCompletes ||
+                DcPullRules::MayReplace(_saves->GetLocalDcGameSave(userId, save.DayTimestamp()),
+                                        *_gameSaveAuthenticator))
                 saveRows.emplace_back(save, _gameSaveAuthenticator->CreateToken(save), false);
         }
         _days->AddOrUpdateLocalDcDaysResults(dayRows);
+        for (const auto& [row, storedToken] : unverifiedDayRows)
+            _days->ReplaceLocalDcDayResult(row, storedToken);
         _saves->AddOrUpdateLocalDcGamesSaves(saveRows);
     });
 }

@@ -1,6 +1,8 @@
 #pragma once
 // The local half of both day pulls: clean rows with fresh tokens for every record that may
-// be copied, the day rows and then the game saves, in one transaction.
+// be copied, the day rows and then the game saves, in one transaction. A dirty local day
+// keeps its unpushed change unless the cloud holds the day completed; a local row whose
+// token fails is replaced.
 #include <memory>
 #include <string>
 #include <vector>

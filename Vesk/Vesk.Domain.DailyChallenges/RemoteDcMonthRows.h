@@ -1,7 +1,9 @@
 #pragma once
-// The local rows of a cloud month record, clean and with fresh tokens; none for a record
-// that must not be copied, and no reward row unless the reward was taken. A local row that
-// is dirty is not replaced.
+// The local rows of a cloud month record, with fresh tokens; none for a record that must not
+// be copied, and no reward row unless the reward was taken. A month's completed-day count
+// never goes down: the cloud's month replaces a local one that counts fewer completed days
+// (keeping its dirty flag), or as many when the local one is clean; a dirty reward row is not
+// replaced. A local row whose token fails counts as absent.
 #include <optional>
 #include <string>
 

@@ -28,11 +28,13 @@ Platform::Async::Task<std::int32_t> PullInventoryUseCase::Execute(const UserIdAr
     auto userId = args.UserId();
     auto remoteItems = co_await _remoteRepository->GetRemoteInventoryItems(userId);
 
-    std::set<std::string> dirty;
-    for (const auto& row : _localRepository->GetDirtyLocalInventoryItems(userId))
-        dirty.insert(row.InventoryItem().CatalogItem().Id());
+    // A row whose token fails holds nobody's amount: the cloud's replaces it, even a lower one.
+    std::set<std::string> forged;
+    for (const auto& row : _localRepository->GetLocalInventoryItems(userId))
+        if (!_localInventoryItemAuthenticator->IsAuthentic(row)) forged.insert(row.InventoryItem().CatalogItem().Id());
 
     std::vector<LocalInventoryItemRawData> rows;
+    std::vector<LocalInventoryItemRawData> replacements;
     for (const auto& item : remoteItems) {
         if (item.IsDirty()) continue;
         if (item.UserId() != userId) {
@@ -40,12 +42,15 @@ Platform::Async::Task<std::int32_t> PullInventoryUseCase::Execute(const UserIdAr
                                    "' names the owner '" + item.UserId() + "'; it is skipped.");
             continue;
         }
-        if (dirty.contains(item.CatalogItemId())) continue;
-        rows.emplace_back(userId, item.CatalogItemId(), item.Amount(),
+        (forged.contains(item.CatalogItemId()) ? replacements : rows)
+            .emplace_back(userId, item.CatalogItemId(), item.Amount(),
                           _localInventoryItemAuthenticator->CreateToken(item.CatalogItemId(), item.Amount()),
                           item.CreatedAt(), item.UpdatedAt(), false);
     }
+    // An amount only grows: a local row holding a change not pushed yet keeps it unless the
+    // cloud already holds more, and then takes the cloud's (the upsert only raises).
     _localRepository->AddOrUpdateLocalInventoryItems(rows);
+    _localRepository->ReplaceLocalInventoryItems(replacements);
     co_return 0;
 }
 

@@ -9,8 +9,9 @@
 namespace Korvashane::Vesk::Domain::Inventory {
 
 // Cloud items are stored clean, with this device's tokens, under the user of the path; an
-// amount only raises a local row. Skipped: documents with unconfirmed writes or from the
-// cache, documents of another owner, and items whose local row holds changes not pushed yet.
+// amount only raises a local row, also one holding changes not pushed yet, except a row whose
+// token fails, which the cloud's amount replaces. Skipped: documents with unconfirmed writes
+// or from the cache, and documents of another owner.
 class PullInventoryUseCase final : public IPullInventoryUseCase {
 public:
     PullInventoryUseCase(

@@ -1,10 +1,13 @@
 #include "Vesk/Vesk.Domain.Tournaments/CreateRemoteTournamentPlayerProfileUseCase.h"
 
 #include <algorithm>
+#include <optional>
+#include <vector>
 
 #include "Platform/Core/Exceptions.h"
 #include "Vesk/Vesk.Core/Logging/VLog.h"
 #include "Vesk/Vesk.Core/Utils/UnixTime.h"
+#include "Vesk/Vesk.Domain.Tournaments/TournamentPush.h"
 
 namespace Korvashane::Vesk::Domain::Tournaments {
 
@@ -70,7 +73,11 @@ Platform::Async::Task<bool> CreateRemoteTournamentPlayerProfileUseCase::Execute(
     const auto remoteProfiles = _remoteProfiles;
     const auto statisticsAuthenticator = _statisticsAuthenticator;
     const auto resultAuthenticator = _resultAuthenticator;
-    bool playerWasDirty = false, statisticsWereDirty = false, resultWasDirty = false, flagsCleared = false;
+    // The rows that were dirty when read: a failed write gives back exactly their flags.
+    std::optional<LocalTournamentPlayer> dirtyPlayer;
+    std::vector<LocalTournamentPlayerGameStatisticsItem> dirtyStatistics;
+    std::vector<LocalTournamentPlayerResult> dirtyResults;
+    bool flagsCleared = false;
     try {
         auto profile = _profiles->GetLocalTournamentPlayerProfile(request.TournamentId, request.SeasonId, request.UserId);
         auto result = results->GetLocalTournamentPlayerResult(request.UserId, request.TournamentId, request.SeasonId);
@@ -78,13 +85,14 @@ Platform::Async::Task<bool> CreateRemoteTournamentPlayerProfileUseCase::Execute(
             throw Platform::Exception("Both Player profile and Player result are required!");
         if (!resultAuthenticator->IsAuthentic(*result))
             result = InvalidateTournamentPlayerResult(*results, request, *resultAuthenticator);
-        for (const auto& row : profile->UserGameStatistics())
-            statisticsWereDirty = statisticsWereDirty || row.IsDirty();
         Data::Tournaments::Remote::CreateOrUpdateRemoteTournamentPlayerProfileArgs write{
             CreateTournamentPlayerProfile(*profile, *statisticsAuthenticator), result->Result(),
             request.InvalidateJoinedAt};
-        playerWasDirty = profile->LocalTournamentPlayer().IsDirty();
-        resultWasDirty = result->IsDirty();
+        if (profile->LocalTournamentPlayer().IsDirty())
+            dirtyPlayer = profile->LocalTournamentPlayer();
+        dirtyStatistics = DirtyRowsOf(profile->UserGameStatistics());
+        if (result->IsDirty())
+            dirtyResults.push_back(*result);
         players->SetDirty(request.UserId, request.TournamentId, request.SeasonId, false);
         statistics->SetDirty(request.UserId, request.TournamentId, request.SeasonId, false);
         results->SetDirty(request.UserId, request.TournamentId, request.SeasonId, false);
@@ -97,12 +105,12 @@ Platform::Async::Task<bool> CreateRemoteTournamentPlayerProfileUseCase::Execute(
     }
     if (flagsCleared) {
         try {
-            if (playerWasDirty)
-                players->SetDirty(request.UserId, request.TournamentId, request.SeasonId, true);
-            if (statisticsWereDirty)
-                statistics->SetDirty(request.UserId, request.TournamentId, request.SeasonId, true);
-            if (resultWasDirty)
-                results->SetDirty(request.UserId, request.TournamentId, request.SeasonId, true);
+            if (dirtyPlayer)
+                players->RestoreDirty(*dirtyPlayer);
+            if (!dirtyStatistics.empty())
+                statistics->RestoreDirty(dirtyStatistics);
+            if (!dirtyResults.empty())
+                results->RestoreDirty(dirtyResults);
         } catch (const std::exception& exception) {
             Core::VLog::LogError(exception);
         }

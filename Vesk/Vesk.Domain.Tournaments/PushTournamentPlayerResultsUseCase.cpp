@@ -8,6 +8,7 @@ namespace Korvashane::Vesk::Domain::Tournaments {
 
 using Core::Entities::TournamentPlayerResult;
 using Core::Entities::TournamentPlayerResultState;
+using Data::Tournaments::Local::LocalTournamentPlayerResult;
 
 PushTournamentPlayerResultsUseCase::PushTournamentPlayerResultsUseCase(
     std::shared_ptr<Data::Tournaments::Local::ILocalTournamentsPlayersResultsRepository> localResults,
@@ -43,14 +44,15 @@ Platform::Async::Task<bool> PushTournamentPlayerResultsUseCase::Execute(
     auto authenticator = _resultAuthenticator;
     auto userId = args.UserId;
     bool invalidateCreatedAt = args.InvalidateCreatedAt;
-    auto sent = std::make_shared<std::vector<TournamentPlayerResult>>();
-    return RunTournamentPush<TournamentPlayerResult>({
-        [=] {
-            for (const auto& row : local->GetLocalTournamentPlayerResults(userId, true)) {
+    return RunTournamentPush<LocalTournamentPlayerResult, TournamentPlayerResult>({
+        [=] { return local->GetLocalTournamentPlayerResults(userId, true); },
+        [=](const std::vector<LocalTournamentPlayerResult>& rows) {
+            std::vector<TournamentPlayerResult> results;
+            for (const auto& row : rows) {
                 if (authenticator->IsAuthentic(row) && IsWritable(row.Result()))
-                    sent->push_back(row.Result());
+                    results.push_back(row.Result());
             }
-            return *sent;
+            return results;
         },
         false,
         [=] { local->SetDirty(userId, false); },
@@ -58,10 +60,7 @@ Platform::Async::Task<bool> PushTournamentPlayerResultsUseCase::Execute(
             return remote->CreateOrUpdateRemoteTournamentPlayerResults(
                 {std::move(results), invalidateCreatedAt});
         },
-        [=] {
-            for (const auto& result : *sent)
-                local->SetDirty(result.UserId(), result.TournamentId(), result.TournamentSeasonId(), true);
-        },
+        [=](const std::vector<LocalTournamentPlayerResult>& cleared) { local->RestoreDirty(cleared); },
     });
 }
 

@@ -67,8 +67,8 @@ std::vector<PlainTournamentPlayerRewards> Groups(
 }
 }  // namespace
 
-// A failed write marks the rewards of every season it carried dirty again; the store answers
-// a season's groups together, so they all go with the next push.
+// The read answers every row of the seasons holding a dirty one, so a season's clean groups
+// are sent again too; a failed write flags dirty again only the rows that were dirty.
 Platform::Async::Task<bool> PushTournamentPlayerRewardsUseCase::Execute(
     const PushTournamentPlayerRewardsUseCaseArgs& args) {
     auto local = _localRewards;
@@ -76,22 +76,16 @@ Platform::Async::Task<bool> PushTournamentPlayerRewardsUseCase::Execute(
     auto authenticator = _rewardAuthenticator;
     auto userId = args.UserId;
     bool invalidateReceivedAt = args.InvalidateReceivedAt;
-    auto sent = std::make_shared<std::vector<PlainTournamentPlayerRewards>>();
-    return RunTournamentPush<PlainTournamentPlayerRewards>({
-        [=] {
-            *sent = Groups(local->GetAllSeasonsLocalTournamentPlayerRewards(userId, true), *authenticator);
-            return *sent;
-        },
+    return RunTournamentPush<LocalTournamentPlayerReward, PlainTournamentPlayerRewards>({
+        [=] { return local->GetAllSeasonsLocalTournamentPlayerRewards(userId, true); },
+        [=](const std::vector<LocalTournamentPlayerReward>& rows) { return Groups(rows, *authenticator); },
         false,
         [=] { local->SetDirty(userId, false); },
         [=](std::vector<PlainTournamentPlayerRewards> groups) {
             return remote->CreateOrUpdateRemoteTournamentPlayerRewards(
                 {std::move(groups), invalidateReceivedAt});
         },
-        [=] {
-            for (const auto& group : *sent)
-                local->SetDirty(userId, group.TournamentId(), group.TournamentSeasonId(), true);
-        },
+        [=](const std::vector<LocalTournamentPlayerReward>& cleared) { local->RestoreDirty(cleared); },
     });
 }
 

@@ -6,6 +6,7 @@
 namespace Korvashane::Vesk::Domain::Tournaments {
 
 using Core::Entities::UserGameStatisticsItem;
+using Data::Tournaments::Local::LocalTournamentPlayerGameStatisticsItem;
 
 PushTournamentSeasonStatisticsUseCase::PushTournamentSeasonStatisticsUseCase(
     std::shared_ptr<Data::Tournaments::Local::ILocalTournamentsPlayersGamesStatisticsRepository>
@@ -25,18 +26,17 @@ PushTournamentSeasonStatisticsUseCase::PushTournamentSeasonStatisticsUseCase(
         throw Platform::ArgumentNullException("statisticsAuthenticator");
 }
 
-// A failed write marks every statistic of the season dirty again: the flags are kept per
-// season, and sending a clean value once more changes nothing in the cloud.
 Platform::Async::Task<bool> PushTournamentSeasonStatisticsUseCase::Execute(
     const PushTournamentSeasonStatisticsUseCaseArgs& args) {
     auto local = _localStatistics;
     auto remote = _remoteStatistics;
     auto authenticator = _statisticsAuthenticator;
     auto ids = args;
-    return RunTournamentPush<UserGameStatisticsItem>({
-        [=] {
+    return RunTournamentPush<LocalTournamentPlayerGameStatisticsItem, UserGameStatisticsItem>({
+        [=] { return local->Get(ids.UserId, ids.TournamentId, ids.TournamentSeasonId); },
+        [=](const std::vector<LocalTournamentPlayerGameStatisticsItem>& rows) {
             std::vector<UserGameStatisticsItem> items;
-            for (const auto& row : local->Get(ids.UserId, ids.TournamentId, ids.TournamentSeasonId)) {
+            for (const auto& row : rows) {
                 if (row.IsDirty() && authenticator->IsAuthentic(row))
                     items.push_back(row.TournamentPlayerGameStatisticsItem().StatisticsItem());
             }
@@ -48,7 +48,9 @@ Platform::Async::Task<bool> PushTournamentSeasonStatisticsUseCase::Execute(
             return remote->CreateOrUpdateRemoteTournamentPlayerGameStatistics(
                 {ids.UserId, ids.TournamentSeasonId, ids.TournamentId, std::move(items)});
         },
-        [=] { local->SetDirty(ids.UserId, ids.TournamentId, ids.TournamentSeasonId, true); },
+        [=](const std::vector<LocalTournamentPlayerGameStatisticsItem>& cleared) {
+            local->RestoreDirty(cleared);
+        },
     });
 }
 

@@ -1,9 +1,13 @@
 #include "Vesk/Vesk.Features.DailyChallenges/DailyChallengesService.h"
 
+#include "Platform/Cloud/CloudAuth.h"
 #include "Platform/Core/Exceptions.h"
+#include "Vesk/Vesk.Core.Cloud/CloudContext.h"
+#include "Vesk/Vesk.Core/Logging/VLog.h"
 #include "Vesk/Vesk.Core/Utils/DateTimeExtentions.h"
 #include "Vesk/Vesk.Core/Utils/UnixTime.h"
 #include "Vesk/Vesk.Domain.DailyChallenges/DcMonthKeys.h"
+#include "Vesk/Vesk.Domain.DailyChallenges/DcMonthTally.h"
 
 namespace Korvashane::Vesk::Features::DailyChallenges {
 
@@ -14,8 +18,6 @@ using Core::UnixTime;
 using Core::Entities::DataSource;
 using Core::Entities::DcDayResult;
 using Core::Entities::DcGameSave;
-using Core::Entities::DcMonthResult;
-using Core::Entities::DcMonthState;
 
 DailyChallengesService::DailyChallengesService(
     std::shared_ptr<ILocalTransaction> localTransaction,
@@ -82,8 +84,16 @@ void DailyChallengesService::SaveDcDayResultLocally(const std::string& userId,
     auto now = UnixTime::GetUnixTimestamp();
     DcDayResult result(userId, DateTimeExtentions::GetDayTimestamp(args.Day()), args.Progress(), true, now,
                        now);
-    auto token = _dayResultAuthenticator->CreateToken(result);
-    _localDcDaysResultsRepository->AddOrUpdateLocalDcDaysResults({LocalDcDayResult(result, token, true)});
+    LocalDcDayResult row(result, _dayResultAuthenticator->CreateToken(result), true);
+    // A stored row whose token fails is not the player's, whatever progress it shows: the
+    // genuine save replaces it.
+    auto stored = _localDcDaysResultsRepository->GetLocalDcDayResult(userId, result.DayTimestamp());
+    if (stored && !_dayResultAuthenticator->IsAuthentic(*stored)) {
+        Core::VLog::LogPublicWarning("A daily-challenge day result that failed its check was replaced!");
+        _localDcDaysResultsRepository->ReplaceLocalDcDayResult(row, stored->Token());
+        return;
+    }
+    _localDcDaysResultsRepository->AddOrUpdateLocalDcDaysResults({row});
 }
 
 void DailyChallengesService::SaveDcGameSaveLocally(const std::string& userId,
@@ -101,19 +111,29 @@ void DailyChallengesService::BuildMonthResultLocally(const std::string& userId,
     auto end = DcMonthKeys::NextMonthKey(start);
     auto now = UnixTime::GetUnixTimestamp();
     auto daysTotal = DateTimeExtentions::GetDaysInMonth(day);
-    auto progress = _localDcDaysResultsRepository->GetDcDaysProgress(userId, start, end);
-    auto state = progress.DaysCompleted() == daysTotal ? DcMonthState::Completed : DcMonthState::InProgress;
-    DcMonthResult result(userId, start, DcMonthKeys::MonthIdOf(start), state, daysTotal,
-                         progress.DaysCompleted(), progress.DaysInProgress(), now, now);
+    // Only rows whose tokens verify count. The completed days of a month never go down, also
+    // where the month was pulled with days of another device that this one does not hold.
+    DcMonthTally tally;
+    for (const auto& row : _localDcDaysResultsRepository->GetLocalDcDaysResults(userId, start, end))
+        if (_dayResultAuthenticator->IsAuthentic(row))
+            tally.Add(row.DcDayResult().DayTimestamp(), row.DcDayResult().Progress());
+    std::int32_t leastCompleted = 0;
+    auto stored = _localDcMonthsResultsRepository->GetLocalDcMonthResult(userId, start);
+    if (stored && _monthResultAuthenticator->IsAuthentic(*stored))
+        leastCompleted = stored->DcMonthResult().DaysCompleted();
+    auto result = tally.Result(userId, start, daysTotal, leastCompleted, now, now);
     auto token = _monthResultAuthenticator->CreateToken(result);
     _localDcMonthsResultsRepository->AddOrUpdateDcMonthResult({LocalDcMonthResult(result, token, true)});
 }
 
-// Before sign-in has made the installation's user there is nobody whose documents could be
-// pulled: the read answers what the device holds.
+// Before sign-in has made the installation's user (the first start makes a local user, which
+// takes the cloud's id only once the device is signed in) there is nobody whose documents
+// could be pulled: the read answers what the device holds.
 namespace {
 DataSource ReadableSource(const std::string& userId, DataSource dataSource) {
-    return userId.empty() ? DataSource::Local : dataSource;
+    auto* auth = Core::Cloud::CloudContext::Auth();
+    auto signedIn = auth ? auth->CurrentUser() : std::nullopt;
+    return userId.empty() || !signedIn || signedIn->Uid() != userId ? DataSource::Local : dataSource;
 }
 }  // namespace
 
@@ -139,9 +159,11 @@ Platform::Async::Task<std::vector<DcDayResult>> DailyChallengesService::GetDaily
     auto end = DcMonthKeys::NextMonthKey(start);
     if (ReadableSource(userId, dataSource) == DataSource::Remote)
         co_await _pullDcDaysResultsUseCase->Execute(PullDcDaysResultsUseCaseArgs(userId, start, end));
+    // A row whose token fails is not the player's: it reads as absent.
     std::vector<DcDayResult> results;
     for (const auto& row : _localDcDaysResultsRepository->GetLocalDcDaysResults(userId, start, end))
-        results.push_back(row.DcDayResult());
+        if (_dayResultAuthenticator->IsAuthentic(row))
+            results.push_back(row.DcDayResult());
     co_return results;
 }
 
@@ -152,7 +174,7 @@ Platform::Async::Task<std::optional<DcDayResult>> DailyChallengesService::GetDai
     if (ReadableSource(userId, dataSource) == DataSource::Remote)
         co_await _pullDcDayResultUseCase->Execute(PullDcDayResultUseCaseArgs(userId, dayTimestamp));
     auto row = _localDcDaysResultsRepository->GetLocalDcDayResult(userId, dayTimestamp);
-    if (!row)
+    if (!row || !_dayResultAuthenticator->IsAuthentic(*row))
         co_return std::nullopt;
     co_return row->DcDayResult();
 }

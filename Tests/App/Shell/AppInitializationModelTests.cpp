@@ -102,27 +102,31 @@ TEST_F(AppInitializationModelTests, EachStepFailingInTurnIsLoggedAndTheSequenceG
         bool fails;
         Ran ran;
         const char* logged;  // the error in the log, or none
+        bool cloudAskable;   // what BackendReady answers
     };
     const std::vector<Case> cases{
-        {"nothing fails", [](Fakes&) {}, false, {1, 1, 1, 1, 1, 1, 1}, nullptr},
+        {"nothing fails", [](Fakes&) {}, false, {1, 1, 1, 1, 1, 1, 1}, nullptr, true},
         {"revenue tracking start", [](Fakes& f) { f.revenue->initializeThrows = true; }, true, {0, 0, 0, 0, 0, 0, 0},
-         nullptr},
+         nullptr, false},
         {"backend start fails", [](Fakes& f) { f.vesk->initialize = Outcome::Fails; }, false, {1, 0, 1, 1, 1, 1, 1},
-         "the database is corrupt"},
+         "the database is corrupt", false},
         {"backend start throws", [](Fakes& f) { f.vesk->initialize = Outcome::ThrowsAtOnce; }, false,
-         {1, 0, 1, 1, 1, 1, 1}, "backend could not start"},
+         {1, 0, 1, 1, 1, 1, 1}, "backend could not start", false},
         {"sign-in cannot start", [](Fakes& f) { f.vesk->authorization->outcome = Outcome::ThrowsAtOnce; }, false,
-         {1, 1, 1, 1, 1, 1, 1}, "sign-in could not start"},
+         {1, 1, 1, 1, 1, 1, 1}, "sign-in could not start", false},
         {"sign-in never ends", [](Fakes& f) { f.vesk->authorization->outcome = Outcome::Hangs; }, false,
-         {1, 1, 1, 1, 1, 1, 1}, nullptr},
+         {1, 1, 1, 1, 1, 1, 1}, nullptr, false},
+        {"sign-in fails", [](Fakes& f) { f.vesk->authorization->outcome = Outcome::Fails; }, false,
+         {1, 1, 1, 1, 1, 1, 1}, nullptr, false},
         {"cloud sink", [](Fakes& f) { f.cloud->start = Start::Fails; }, false, {1, 1, 1, 1, 1, 1, 1},
-         "cloud failed to start"},
-        {"ads", [](Fakes& f) { f.ads->throws = true; }, true, {1, 1, 1, 1, 0, 0, 0}, nullptr},
+         "cloud failed to start", true},
+        {"ads", [](Fakes& f) { f.ads->throws = true; }, true, {1, 1, 1, 1, 0, 0, 0}, nullptr, true},
         {"attribution sink", [](Fakes& f) { f.attribution->start = Start::Fails; }, false, {1, 1, 1, 1, 1, 1, 1},
-         "attribution failed to start"},
+         "attribution failed to start", true},
         {"social sink", [](Fakes& f) { f.social->start = Start::Fails; }, false, {1, 1, 1, 1, 1, 1, 1},
-         "social failed to start"},
-        {"revenue clean-up", [](Fakes& f) { f.revenue->sendThrows = true; }, true, {1, 1, 1, 1, 1, 1, 1}, nullptr},
+         "social failed to start", true},
+        {"revenue clean-up", [](Fakes& f) { f.revenue->sendThrows = true; }, true, {1, 1, 1, 1, 1, 1, 1}, nullptr,
+         true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -138,6 +142,11 @@ TEST_F(AppInitializationModelTests, EachStepFailingInTurnIsLoggedAndTheSequenceG
                         log.Contains(Platform::LogLevel::Exception, c.logged));
         else
             EXPECT_EQ(log.Count(Platform::LogLevel::Error) + log.Count(Platform::LogLevel::Exception), 0u);
+        // Past the sign-in's wait, the backend's readiness is settled.
+        auto ready = model.BackendReady();
+        Frames(660);
+        ASSERT_TRUE(ready.IsCompleted());
+        EXPECT_EQ(ready.Result(), c.cloudAskable);
         // A sign-in still running holds its service; let it end before the fakes go.
         f.vesk->authorization->hanging.TrySetResult(FakeVeskApplication::User());
         Frames(2);

@@ -11,7 +11,7 @@
 namespace BoardTests {
 namespace {
 
-const std::filesystem::path kScreenshots = std::filesystem::path(__FILE__).parent_path() / "Screenshots";
+const std::filesystem::path kScreenshots = std::filesystem::path(TESSALINE_ASSETS_DIR).parent_path().parent_path() / "Tests/Game/Views/Screenshots";
 
 // Fourteen bottles in two rows: hidden layers, a reduced extra bottle and empty ones.
 std::vector<Bottle> CrowdedBoard() {

@@ -22,7 +22,7 @@ namespace {
 using namespace Platform;
 using namespace Platform::UI;
 
-const std::filesystem::path kReference = std::filesystem::path(__FILE__).parent_path() / "DemoScene.png";
+const std::filesystem::path kReference = std::filesystem::path(TESSALINE_ASSETS_DIR).parent_path().parent_path() / "Tests/Platform/Engine/DemoScene.png";
 
 class DemoSceneTest : public TestSupport::FrameFixture {
 protected:

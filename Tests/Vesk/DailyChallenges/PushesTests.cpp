@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "Platform/Cloud/CloudException.h"
 #include "Tests/Vesk/DailyChallenges/DcInstallationsFixture.h"
 
 using namespace DailyChallengesTests;
@@ -46,24 +47,45 @@ TEST_F(PushesTest, AUserWithoutRowsHasNothingToPush) {
     EXPECT_TRUE(log.Contains("Nothing to push: all DC summaries are clean!"));
 }
 
-TEST_F(PushesTest, AMonthGoesWhenItsResultOrRewardChangedOrWhenItHasNoRewardRow) {
+TEST_F(PushesTest, AMonthGoesOnlyWhenItsResultOrRewardChanged) {
     StoreMonth(1, false, false);         // clean, rewarded: stays home
     StoreMonth(2, false, true);          // its reward row changed
-    StoreMonth(3, false, std::nullopt);  // no reward row: sent every time
+    StoreMonth(3, false, std::nullopt);  // clean, no reward row: stays home too
+    StoreMonth(4, true, std::nullopt);   // its result changed
     EXPECT_EQ(PushMonths(), 0);
     EXPECT_FALSE(CloudMonth(1).has_value());
     ASSERT_TRUE(CloudMonth(2).has_value());
     EXPECT_TRUE(CloudMonth(2)->IsRewardTaken());
-    ASSERT_TRUE(CloudMonth(3).has_value());
-    EXPECT_FALSE(CloudMonth(3)->IsRewardTaken());
+    EXPECT_FALSE(CloudMonth(3).has_value());
+    ASSERT_TRUE(CloudMonth(4).has_value());
+    EXPECT_FALSE(CloudMonth(4)->IsRewardTaken());
     EXPECT_FALSE(MonthRow(userId, 2026, 2)->UserReward()->IsDirty()) << "flags of both tables cleared";
 
-    Run(RemoteMonths()->AddOrUpdateRemoteDcMonthsSummaries(
-        userId,
-        {DR::RemoteDcMonthSummary(
-            DcMonthResult(userId, MonthKey(2026, 3), 3, DcMonthState::None, 31, 0, 0, 1, 1), false, false)}));
     EXPECT_EQ(PushMonths(), 0);
-    EXPECT_EQ(CloudMonth(3)->DcMonthResult().State(), DcMonthState::Completed) << "sent again";
+    EXPECT_TRUE(log.Contains("Nothing to push: all DC summaries are clean!")) << "nothing changed since";
+}
+
+TEST_F(PushesTest, AFailedMonthsPushMarksDirtyAgainExactlyTheRowsItCleared) {
+    StoreMonth(2, false, true);          // sent for its reward row only
+    StoreMonth(3, true, std::nullopt);   // sent for its result
+    StoreMonth(4, false, std::nullopt);  // clean: not sent
+    StoreMonth(5, true, false);          // sent for its result; its reward row was clean
+    App()->InjectFailure(Platform::Cloud::CloudOperation::CommitBatch,
+                         Platform::Cloud::CloudErrorCode::Unavailable);
+    EXPECT_EQ(PushMonths(), -1);
+    EXPECT_TRUE(log.Contains(Platform::LogLevel::Warning, "Push DC summaries error:"));
+    EXPECT_FALSE(MonthRow(userId, 2026, 2)->Result().IsDirty());
+    EXPECT_TRUE(MonthRow(userId, 2026, 2)->UserReward()->IsDirty());
+    EXPECT_TRUE(MonthRow(userId, 2026, 3)->Result().IsDirty());
+    EXPECT_FALSE(MonthRow(userId, 2026, 4)->Result().IsDirty());
+    EXPECT_TRUE(MonthRow(userId, 2026, 5)->Result().IsDirty());
+    EXPECT_FALSE(MonthRow(userId, 2026, 5)->UserReward()->IsDirty());
+
+    EXPECT_EQ(PushMonths(), 0);
+    EXPECT_TRUE(CloudMonth(2).has_value());
+    EXPECT_TRUE(CloudMonth(3).has_value());
+    EXPECT_FALSE(CloudMonth(4).has_value());
+    EXPECT_TRUE(CloudMonth(5).has_value());
 }
 
 TEST_F(PushesTest, RowsWhoseTokensFailAreNeverSent) {

@@ -145,7 +145,7 @@ TEST_F(ServiceTest, BeforeSignInRemoteReadsAnswerWhatTheDeviceHoldsWithoutAnErro
 TEST_F(ServiceTest, SaveReturnsWithEveryLocalStepDoneWhileTheCloudWritesWait) {
     App()->HoldOperations();
     Save(2026, 1, 6, 70, "held");
-    EXPECT_EQ(App()->PendingOperations(), 3u) << "days, game saves and months batches";
+    EXPECT_EQ(App()->PendingOperations(), 3u) << "the first request of each of the three pushes";
     EXPECT_FALSE(Day(userId, 2026, 1, 6).value().IsDirty());
     EXPECT_EQ(Scalar("SELECT COUNT(*) AS V FROM DAILY_CHALLENGES_GAMES_SAVES WHERE IS_DIRTY = 1;"), 0);
     EXPECT_FALSE(Month(2026, 1).IsDirty());

@@ -114,7 +114,8 @@ TEST_F(SyncTest, AWriteThatFailsMidwayLeavesItsRowsDirtyForTheNextPush) {
     auto userId = Start(first);
     App()->InjectFailure(Platform::Cloud::CloudOperation::CommitBatch,
                          Platform::Cloud::CloudErrorCode::Unavailable);
-    Save(2026, 1, 7, 70, "seventh");
+    // A completed day: the days push has nothing to read first, so its batch is the first.
+    Save(2026, 1, 7, 100, "seventh");
     Settle();
     EXPECT_TRUE(Day(userId, 2026, 1, 7).value().IsDirty()) << "the days batch failed";
     EXPECT_EQ(Scalar("SELECT COUNT(*) AS V FROM DAILY_CHALLENGES_GAMES_SAVES WHERE IS_DIRTY = 1;"), 0);
@@ -124,7 +125,7 @@ TEST_F(SyncTest, AWriteThatFailsMidwayLeavesItsRowsDirtyForTheNextPush) {
               0);
     auto cloud = CloudDays(userId);
     ASSERT_EQ(cloud.size(), 1u);
-    EXPECT_EQ(cloud[0].DcDayResult().Progress(), 70);
+    EXPECT_EQ(cloud[0].DcDayResult().Progress(), 100);
     EXPECT_EQ(cloud[0].DcGameSave().Data(), "seventh");
     EXPECT_EQ(DirtyDays(), 0);
 }

@@ -10,6 +10,7 @@
 
 #include "Platform/Cloud/CloudApp.h"
 #include "Tests/Support/LogCapture.h"
+#include "Tests/Support/TempDir.h"
 #include "Tests/Support/VeskInstallations.h"
 #include "Vesk/Vesk.Core.Cloud/Storage/CloudTime.h"
 #include "Vesk/Vesk.Data.Inventory/Local/DI/LocalInventoryDataModule.h"
@@ -194,13 +195,82 @@ TEST_F(InventoryTest, WhatOneInstallationPushesTheOtherPullsWithTokensOfItsOwnDe
     EXPECT_FALSE(red->isDirty);
     EXPECT_EQ(red->token, LocalInventoryItemAuthenticator().CreateToken("red", 3))
         << "the token of this device";
-    EXPECT_EQ(Stored(second, "blue")->amount, 1) << "a row holding changes not pushed yet is not replaced";
-    EXPECT_TRUE(Stored(second, "blue")->isDirty);
+    EXPECT_EQ(Stored(second, "blue")->amount, 2) << "the cloud holds more than the change not pushed yet";
+    EXPECT_FALSE(Stored(second, "blue")->isDirty);
     EXPECT_FALSE(Stored(second, "sea").has_value());
 
     Platform::Device::DeviceInfo::SetUniqueIdentifierForTests(first.DeviceId());
     EXPECT_NE(red->token, LocalInventoryItemAuthenticator().CreateToken("red", 3))
         << "not the first device's token";
+}
+
+// Another device of the player raised amounts in the cloud while this one held changes of its
+// own; whichever comes first, this device's pull or its push, no amount goes down anywhere.
+TEST_F(InventoryTest, AnAmountNeverGoesDownWhetherThePullOrThePushComesFirst) {
+    struct Case {
+        const char* item;
+        std::optional<std::int32_t> local;  // none: no row here
+        bool dirty;
+        bool forged;                        // the row's token is not its own
+        std::optional<std::int32_t> cloud;  // none: no document
+        std::int32_t afterPull;             // the row here once pulled
+        bool dirtyAfterPull;
+        std::int32_t cloudAfterPush;        // pushed first, or after the pull
+    };
+    const std::vector<Case> cases = {
+        {"i1", 1, true, false, 3, 3, false, 3},   // a lower change not pushed yet
+        {"i2", 5, true, false, 3, 5, true, 5},    // a greater change not pushed yet
+        {"i3", 3, true, false, 3, 3, true, 3},    // the same amount
+        {"i4", 2, false, false, 4, 4, false, 4},  // a clean row behind the cloud
+        {"i5", 9, true, true, 4, 4, false, 4},    // a forged amount is nobody's
+        {"i6", std::nullopt, false, false, 2, 2, false, 2},
+        {"i7", 2, true, false, std::nullopt, 2, true, 2},
+    };
+    for (bool pullFirst : {true, false}) {
+        SCOPED_TRACE(pullFirst ? "pulled, then pushed" : "pushed before any pull");
+        TestSupport::TempDir folder;
+        TestSupport::VeskInstallation device(folder / "device", pullFirst ? "aaaa0000" : "bbbb1111");
+        auto inventory = Prepare(device);
+        for (const auto& c : cases)
+            device.Database()->Execute("INSERT INTO CATALOG_ITEMS(ID, CLASS, FAMILY, PATH) VALUES(?, 'bottle', 'f', 'p');",
+                                       std::string(c.item));
+        std::vector<VK::Data::Inventory::Remote::RemoteInventoryItem> cloud;
+        for (const auto& c : cases)
+            if (c.cloud) cloud.emplace_back(userId, c.item, *c.cloud, 10, 10, true);
+        Run(inventory->remote->GetRemoteInventoryItemsRepositoryProvider()->Provide()->AddOrUpdateRemoteInventoryItems(
+            userId, cloud));
+        for (const auto& c : cases)
+            if (c.local)
+                inventory->repository->AddOrUpdateLocalInventoryItems(
+                    {Raw(userId, c.item, *c.local, 20, 20, c.dirty, !c.forged)});
+
+        if (pullFirst) {
+            EXPECT_EQ(inventory->Pull(userId), 0);
+            for (const auto& c : cases) {
+                SCOPED_TRACE(c.item);
+                auto row = Stored(device, c.item);
+                ASSERT_TRUE(row.has_value());
+                EXPECT_EQ(row->amount, c.afterPull);
+                EXPECT_EQ(row->isDirty, c.dirtyAfterPull);
+                EXPECT_EQ(row->token, LocalInventoryItemAuthenticator().CreateToken(c.item, row->amount));
+            }
+        }
+        EXPECT_EQ(inventory->Push(userId), 0);
+        auto amounts = CloudAmounts(device);
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.item);
+            EXPECT_EQ(amounts[c.item], c.cloudAfterPush);
+            auto row = Stored(device, c.item);
+            if (!row) continue;
+            EXPECT_FALSE(row->isDirty);
+            if (!c.forged && (pullFirst || c.dirty)) {
+                EXPECT_EQ(row->amount, c.cloudAfterPush) << "the row took what the cloud holds";
+            }
+        }
+        inventory.reset();
+        device.databaseCore.reset();
+        device.cloudCore.reset();
+    }
 }
 
 TEST_F(InventoryTest, PushWhoseWriteFailsLeavesTheSentRowsDirty) {
@@ -216,6 +286,32 @@ TEST_F(InventoryTest, PushWhoseWriteFailsLeavesTheSentRowsDirty) {
 
     EXPECT_EQ(inventory->Push(userId), 0);
     EXPECT_EQ(CloudAmounts(first).size(), 2u);
+}
+
+TEST_F(InventoryTest, AFailedWriteMarksDirtyAgainOnlyTheSentRowsThatDidNotChangeMeanwhile) {
+    auto inventory = Prepare(first);
+    inventory->repository->AddOrUpdateLocalInventoryItems(
+        {Raw(userId, "red", 3, 100, 150, true), Raw(userId, "blue", 2, 100, 150, true),
+         Raw(userId, "sea", 1, 100, 150, false)});
+    auto app = Platform::Cloud::CloudApp::DefaultInstance();
+    app->HoldWrites();
+    auto useCase = inventory->domain.GetPushInventoryUseCaseProvider()->Provide();
+    auto push = useCase->Execute(VK::Domain::UserIdArgument(userId));
+    for (int i = 0; i < 1000 && app->View()->HeldCount() == 0; ++i) {
+        app->WaitUntilIdle();
+        Frame(0);
+    }
+    ASSERT_EQ(app->PendingOperations(), 1u) << "the write is out";
+    EXPECT_TRUE(inventory->repository->GetDirtyLocalInventoryItems(userId).empty());
+
+    // While it is out, a pull brings a greater amount of one item.
+    inventory->repository->AddOrUpdateLocalInventoryItems({Raw(userId, "red", 5, 100, 160, false)});
+    app->InjectFailure(Platform::Cloud::CloudOperation::CommitBatch, Platform::Cloud::CloudErrorCode::Unavailable);
+    app->ReleaseWrites();
+    EXPECT_EQ(Run(push), -1);
+    EXPECT_FALSE(Stored(first, "red")->isDirty) << "it holds the cloud's amount, not the one sent";
+    EXPECT_TRUE(Stored(first, "blue")->isDirty);
+    EXPECT_FALSE(Stored(first, "sea")->isDirty) << "clean before the push";
 }
 
 TEST_F(InventoryTest, PullKeepsToTheUserOfThePathAndToRaisingAmounts) {

@@ -33,6 +33,10 @@ public:
     // Marks the given rows dirty again, each only while it is still clean and holds the
     // token it was sent with: a row changed since is dirty already with newer content.
     virtual void RestoreLocalDcDaysResultsDirty(const std::vector<LocalDcDayResult>& results) = 0;
+    // Replaces a stored row whose token failed its check (its creation time stays), whatever
+    // its progress, while it still holds `storedToken`: such a row is not the player's, so the
+    // rule that a day at 100 never changes does not protect it.
+    virtual void ReplaceLocalDcDayResult(const LocalDcDayResult& result, const std::string& storedToken) = 0;
 };
 
 }  // namespace Korvashane::Vesk::Data::DailyChallenges::Local

@@ -20,9 +20,10 @@ public:
     // Every month result and every reward row of the user, in one transaction; a failure
     // rolls back and raises AggregateException holding it.
     virtual void SetLocalDcMonthSummariesDirty(const std::string& userId, bool isDirty) = 0;
-    // Marks the given month results dirty again, each only while still clean and holding
-    // the token it was sent with.
-    virtual void RestoreLocalDcMonthResultsDirty(const std::vector<LocalDcMonthResult>& results) = 0;
+    // After a failed push: marks dirty again the month result and the reward row of each
+    // given month that were dirty as given, each only while still clean and holding the token
+    // it had then. A row that was clean stays clean. One transaction.
+    virtual void RestoreLocalDcMonthSummariesDirty(const std::vector<LocalDcMonthSummary>& summaries) = 0;
 };
 
 }  // namespace Korvashane::Vesk::Data::DailyChallenges::Local

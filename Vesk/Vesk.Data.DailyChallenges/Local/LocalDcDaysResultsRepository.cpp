@@ -104,4 +104,14 @@ void LocalDcDaysResultsRepository::RestoreLocalDcDaysResultsDirty(
     });
 }
 
+void LocalDcDaysResultsRepository::ReplaceLocalDcDayResult(const LocalDcDayResult& row,
+                                                           const std::string& storedToken) {
+    const auto& result = row.DcDayResult();
+    _database->Execute(
+        "UPDATE DAILY_CHALLENGES_DAYS_RESULTS SET PROGRESS = ?, UPDATED_AT = ?, TOKEN = ?, IS_DIRTY = ? "
+        "WHERE USER_ID = ? AND DAY_TIMESTAMP = ? AND TOKEN = ?;",
+        result.Progress(), result.UpdatedAt(), row.Token(), LocalTransaction::Flag(row.IsDirty()),
+        result.UserId(), result.DayTimestamp(), storedToken);
+}
+
 }  // namespace Korvashane::Vesk::Data::DailyChallenges::Local

@@ -22,6 +22,7 @@ public:
     Core::Entities::DcDaysProgress GetDcDaysProgress(const std::string& userId, std::int64_t startDate,
                                                      std::int64_t endDate) override;
     void RestoreLocalDcDaysResultsDirty(const std::vector<LocalDcDayResult>& results) override;
+    void ReplaceLocalDcDayResult(const LocalDcDayResult& result, const std::string& storedToken) override;
 
 private:
     std::shared_ptr<Core::Database::IDatabase> _database;

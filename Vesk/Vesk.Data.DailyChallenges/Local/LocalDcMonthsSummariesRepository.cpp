@@ -42,15 +42,23 @@ void LocalDcMonthsSummariesRepository::SetLocalDcMonthSummariesDirty(const std::
     });
 }
 
-void LocalDcMonthsSummariesRepository::RestoreLocalDcMonthResultsDirty(
-    const std::vector<LocalDcMonthResult>& results) {
+void LocalDcMonthsSummariesRepository::RestoreLocalDcMonthSummariesDirty(
+    const std::vector<LocalDcMonthSummary>& summaries) {
     LocalTransaction::Run(*_database, [&] {
-        for (const auto& row : results)
-            _database->Execute(
-                "UPDATE DAILY_CHALLENGES_MONTHS_RESULTS SET IS_DIRTY = 1 WHERE USER_ID = ? AND "
-                "MONTH_TIMESTAMP = ? "
-                "AND TOKEN = ? AND IS_DIRTY = 0;",
-                row.DcMonthResult().UserId(), row.DcMonthResult().MonthTimestamp(), row.Token());
+        for (const auto& summary : summaries) {
+            const auto& result = summary.Result();
+            if (result.IsDirty())
+                _database->Execute(
+                    "UPDATE DAILY_CHALLENGES_MONTHS_RESULTS SET IS_DIRTY = 1 WHERE USER_ID = ? AND "
+                    "MONTH_TIMESTAMP = ? AND TOKEN = ? AND IS_DIRTY = 0;",
+                    result.DcMonthResult().UserId(), result.DcMonthResult().MonthTimestamp(), result.Token());
+            const auto& reward = summary.UserReward();
+            if (reward && reward->IsDirty())
+                _database->Execute(
+                    "UPDATE DAILY_CHALLENGES_USERS_MONTHS_REWARDS SET IS_DIRTY = 1 WHERE USER_ID = ? AND "
+                    "MONTH_TIMESTAMP = ? AND TOKEN = ? AND IS_DIRTY = 0;",
+                    reward->UserId(), reward->MonthTimestamp(), reward->Token());
+        }
     });
 }
 

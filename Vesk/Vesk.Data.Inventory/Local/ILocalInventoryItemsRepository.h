@@ -19,10 +19,16 @@ public:
     virtual void SetLocalInventoryItemsDirty(const std::string& userId, bool isDirty) = 0;
     // The user's dirty rows with their catalog items, localized or not.
     virtual std::vector<LocalInventoryItem> GetDirtyLocalInventoryItems(const std::string& userId) = 0;
-    // The user's rows of those catalog items, in one transaction: a push whose write failed
-    // marks what it sent dirty again.
-    virtual void SetLocalInventoryItemsDirty(const std::string& userId, const std::vector<std::string>& catalogItemIds,
+    // Those rows of the user, in one transaction, each only while it still holds the token it
+    // was read with: a push clears what it sends, and marks it dirty again when the write
+    // fails, but never a row that changed meanwhile.
+    virtual void SetLocalInventoryItemsDirty(const std::string& userId, const std::vector<LocalInventoryItem>& rows,
                                              bool isDirty) = 0;
+    // Every row of the user with its catalog item.
+    virtual std::vector<LocalInventoryItem> GetLocalInventoryItems(const std::string& userId) = 0;
+    // In one transaction, each row takes the item's values whatever it held: for rows whose
+    // token fails, which are nobody's amounts to keep.
+    virtual void ReplaceLocalInventoryItems(const std::vector<LocalInventoryItemRawData>& items) = 0;
 };
 
 }  // namespace Korvashane::Vesk::Data::Inventory::Local

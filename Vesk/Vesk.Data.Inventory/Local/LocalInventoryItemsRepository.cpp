@@ -21,6 +21,14 @@ constexpr const char* kSelectDirtyItems =
     "LEFT JOIN CATALOG_ITEMS_LOCALIZATIONS ON CATALOG_ITEMS_LOCALIZATIONS.CATALOG_ITEM_ID = "
     "USERS_INVENTORY_ITEMS.CATALOG_ITEM_ID AND CATALOG_ITEMS_LOCALIZATIONS.LANGUAGE = ? "
     "WHERE USERS_INVENTORY_ITEMS.USER_ID = ? AND USERS_INVENTORY_ITEMS.IS_DIRTY = 1;";
+
+// A row's own columns are all the mapper reads besides the catalog item's.
+constexpr const char* kSelectItems =
+    "SELECT USERS_INVENTORY_ITEMS.USER_ID,USERS_INVENTORY_ITEMS.CATALOG_ITEM_ID,USERS_INVENTORY_ITEMS.AMOUNT,"
+    "USERS_INVENTORY_ITEMS.CREATED_AT,USERS_INVENTORY_ITEMS.UPDATED_AT,USERS_INVENTORY_ITEMS.TOKEN,"
+    "USERS_INVENTORY_ITEMS.IS_DIRTY,CATALOG_ITEMS.PATH,CATALOG_ITEMS.CLASS,CATALOG_ITEMS.FAMILY "
+    "FROM USERS_INVENTORY_ITEMS INNER JOIN CATALOG_ITEMS ON CATALOG_ITEMS.ID = USERS_INVENTORY_ITEMS.CATALOG_ITEM_ID "
+    "WHERE USERS_INVENTORY_ITEMS.USER_ID = ?;";
 }  // namespace
 
 LocalInventoryItemsRepository::LocalInventoryItemsRepository(
@@ -53,12 +61,30 @@ std::vector<LocalInventoryItem> LocalInventoryItemsRepository::GetDirtyLocalInve
 }
 
 void LocalInventoryItemsRepository::SetLocalInventoryItemsDirty(const std::string& userId,
-                                                                const std::vector<std::string>& catalogItemIds,
+                                                                const std::vector<LocalInventoryItem>& rows,
                                                                 bool isDirty) {
     Core::Database::MigrationSteps::RunInTransaction(*_database, [&](Core::Database::IDatabase& database) {
-        for (const auto& catalogItemId : catalogItemIds)
-            database.Execute("UPDATE USERS_INVENTORY_ITEMS SET IS_DIRTY = ? WHERE USER_ID = ? AND CATALOG_ITEM_ID = ?;",
-                             Flag(isDirty), userId, catalogItemId);
+        for (const auto& row : rows)
+            database.Execute(
+                "UPDATE USERS_INVENTORY_ITEMS SET IS_DIRTY = ? WHERE USER_ID = ? AND CATALOG_ITEM_ID = ? AND TOKEN = ?;",
+                Flag(isDirty), userId, row.InventoryItem().CatalogItem().Id(), row.Token());
+    });
+}
+
+std::vector<LocalInventoryItem> LocalInventoryItemsRepository::GetLocalInventoryItems(const std::string& userId) {
+    return _database->Fetch(kSelectItems, *_localInventoryItemFromCursorMapper, userId);
+}
+
+void LocalInventoryItemsRepository::ReplaceLocalInventoryItems(const std::vector<LocalInventoryItemRawData>& items) {
+    Core::Database::MigrationSteps::RunInTransaction(*_database, [&](Core::Database::IDatabase& database) {
+        for (const auto& item : items)
+            database.Execute(
+                "INSERT INTO USERS_INVENTORY_ITEMS(USER_ID,CATALOG_ITEM_ID,AMOUNT,CREATED_AT,UPDATED_AT,TOKEN,IS_DIRTY) "
+                "VALUES (?, ?, ?, ?, ?, ?, ?) ON CONFLICT (USER_ID, CATALOG_ITEM_ID) DO UPDATE SET "
+                "AMOUNT = excluded.AMOUNT,UPDATED_AT = excluded.UPDATED_AT,TOKEN = excluded.TOKEN,"
+                "IS_DIRTY = excluded.IS_DIRTY;",
+                item.UserId(), item.CatalogItemId(), item.Amount(), item.CreatedAt(), item.UpdatedAt(), item.Token(),
+                Flag(item.IsDirty()));
     });
 }
 

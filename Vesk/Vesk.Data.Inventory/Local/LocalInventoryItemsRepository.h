@@ -15,8 +15,10 @@ public:
     void AddOrUpdateLocalInventoryItems(const std::vector<LocalInventoryItemRawData>& items) override;
     void SetLocalInventoryItemsDirty(const std::string& userId, bool isDirty) override;
     std::vector<LocalInventoryItem> GetDirtyLocalInventoryItems(const std::string& userId) override;
-    void SetLocalInventoryItemsDirty(const std::string& userId, const std::vector<std::string>& catalogItemIds,
+    void SetLocalInventoryItemsDirty(const std::string& userId, const std::vector<LocalInventoryItem>& rows,
                                      bool isDirty) override;
+    std::vector<LocalInventoryItem> GetLocalInventoryItems(const std::string& userId) override;
+    void ReplaceLocalInventoryItems(const std::vector<LocalInventoryItemRawData>& items) override;
 
 private:
     std::shared_ptr<Core::Database::IDatabase> _database;

@@ -23,6 +23,10 @@ public:
     virtual void AddOrUpdate(const std::vector<LocalTournamentPlayerGameStatisticsItem>& items) = 0;
     virtual void SetDirty(const std::string& userId, const std::string& tournamentId,
                           const std::string& seasonId, bool isDirty) = 0;
+    // Flags dirty again each given row that is clean now and still holds the token it was read
+    // with: a push whose write failed gives back the flags it cleared, and a row written since
+    // (a new value, a pull) keeps the flag its writer gave it.
+    virtual void RestoreDirty(const std::vector<LocalTournamentPlayerGameStatisticsItem>& items) = 0;
 };
 
 }  // namespace Korvashane::Vesk::Data::Tournaments::Local

@@ -61,6 +61,22 @@ void LocalTournamentsPlayersGamesStatisticsRepository::SetDirty(const std::strin
         isDirty, userId, tournamentId, seasonId);
 }
 
+void LocalTournamentsPlayersGamesStatisticsRepository::RestoreDirty(
+    const std::vector<LocalTournamentPlayerGameStatisticsItem>& items) {
+    Core::Database::MigrationSteps::RunInTransaction(*_database, [&](Core::Database::IDatabase& database) {
+        for (const auto& row : items) {
+            const auto& item = row.TournamentPlayerGameStatisticsItem();
+            const auto& statistic = item.StatisticsItem();
+            database.Execute(
+                "UPDATE TOURNAMENTS_PLAYERS_GAMES_STATISTICS SET IS_DIRTY = 1 WHERE USER_ID = ? AND "
+                "TOURNAMENT_ID = ? AND TOURNAMENT_SEASON_ID = ? AND GAME_ID = ? AND GAME_PROPERTY_ID = ? AND "
+                "TOKEN = ? AND IS_DIRTY = 0;",
+                statistic.UserId(), item.TournamentId(), item.TournamentSeasonId(), statistic.GameId(),
+                statistic.GamePropertyValue().GamePropertyId(), row.Token());
+        }
+    });
+}
+
 void LocalTournamentsPlayersGamesStatisticsRepository::WriteBatch(
     const char* statement, const std::vector<LocalTournamentPlayerGameStatisticsItem>& items) {
     Core::Database::MigrationSteps::RunInTransaction(*_database, [&](Core::Database::IDatabase& database) {

@@ -25,6 +25,7 @@ public:
     void AddOrUpdate(const std::vector<LocalTournamentPlayerGameStatisticsItem>& items) override;
     void SetDirty(const std::string& userId, const std::string& tournamentId, const std::string& seasonId,
                   bool isDirty) override;
+    void RestoreDirty(const std::vector<LocalTournamentPlayerGameStatisticsItem>& items) override;
 
 private:
     void WriteBatch(const char* statement, const std::vector<LocalTournamentPlayerGameStatisticsItem>& items);

@@ -66,4 +66,12 @@ void LocalTournamentsPlayersRepository::SetDirty(const std::string& userId, cons
         isDirty, userId, tournamentId, seasonId);
 }
 
+void LocalTournamentsPlayersRepository::RestoreDirty(const LocalTournamentPlayer& player) {
+    const auto& entry = player.TournamentPlayer();
+    _database->Execute(
+        "UPDATE TOURNAMENTS_PLAYERS SET IS_DIRTY = 1 WHERE USER_ID = ? AND TOURNAMENT_ID = ? AND "
+        "TOURNAMENT_SEASON_ID = ? AND JOINED_AT = ? AND IS_DIRTY = 0;",
+        entry.Player().UserId(), entry.TournamentId(), entry.TournamentSeasonId(), entry.JoinedAt());
+}
+
 }  // namespace Korvashane::Vesk::Data::Tournaments::Local

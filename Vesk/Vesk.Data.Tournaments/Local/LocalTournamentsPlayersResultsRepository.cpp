@@ -97,6 +97,19 @@ void LocalTournamentsPlayersResultsRepository::SetDirty(const std::string& userI
         isDirty, userId, tournamentId, seasonId);
 }
 
+void LocalTournamentsPlayersResultsRepository::RestoreDirty(
+    const std::vector<LocalTournamentPlayerResult>& results) {
+    Core::Database::MigrationSteps::RunInTransaction(*_database, [&](Core::Database::IDatabase& database) {
+        for (const auto& row : results) {
+            const auto& result = row.Result();
+            database.Execute(
+                "UPDATE TOURNAMENTS_PLAYERS_RESULTS SET IS_DIRTY = 1 WHERE USER_ID = ? AND TOURNAMENT_ID = ? "
+                "AND TOURNAMENT_SEASON_ID = ? AND TOKEN = ? AND IS_DIRTY = 0;",
+                result.UserId(), result.TournamentId(), result.TournamentSeasonId(), row.Token());
+        }
+    });
+}
+
 void LocalTournamentsPlayersResultsRepository::WriteBatch(
     const char* statement, const std::vector<LocalTournamentPlayerResult>& results) {
     Core::Database::MigrationSteps::RunInTransaction(*_database, [&](Core::Database::IDatabase& database) {

@@ -106,14 +106,19 @@ DailyChallengesDomainModule::DailyChallengesDomainModule(
         return std::make_shared<PushDcGameSavesUseCase>(
             local->GetLocalDcGameSavesRepositoryProvider()->Provide(),
             remote->GetRemoteDcDayResultsRepositoryProvider()->Provide(),
-            local->GetLocalDcGameSaveAuthenticatorProvider()->Provide());
+            local->GetLocalDcGameSaveAuthenticatorProvider()->Provide(),
+            local->GetLocalDcDaysResultsRepositoryProvider()->Provide(),
+            local->GetLocalDcDayResultAuthenticatorProvider()->Provide());
     });
     _pushMonths = PerRequest<IPushDcMonthsSummariesUseCase>([local, remote] {
         return std::make_shared<PushDcMonthsSummariesUseCase>(
             local->GetLocalDcMonthsSummariesRepositoryProvider()->Provide(),
             remote->GetRemoteDcMonthsSummariesRepositoryProvider()->Provide(),
             local->GetLocalDcMonthResultAuthenticatorProvider()->Provide(),
-            local->GetLocalDcUserMonthRewardAuthenticatorProvider()->Provide());
+            local->GetLocalDcUserMonthRewardAuthenticatorProvider()->Provide(),
+            local->GetLocalDcDaysResultsRepositoryProvider()->Provide(),
+            local->GetLocalDcDayResultAuthenticatorProvider()->Provide(),
+            remote->GetRemoteDcDayResultsRepositoryProvider()->Provide());
     });
 }
 

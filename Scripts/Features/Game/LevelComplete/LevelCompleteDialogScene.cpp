@@ -159,9 +159,11 @@ Platform::Routines::Routine LevelCompleteDialogScene::AnimateLevelResult(LevelRe
 void LevelCompleteDialogScene::ShowTakeGiftResult(const TakeGiftResult& takeGiftResult) {
     if (_parts.takeGiftAnimation && !_parts.takeGiftAnimation->IsPlaying())
         _parts.takeGiftAnimation->Play();
-    GiftClaimDialogScene::OpenScene(takeGiftResult, false, [this] {
-        if (_presenter)
-            _presenter->OnClaimButtonClick();
+    // The gift dialog has no parent: this dialog may be gone by the time the gift is claimed.
+    Platform::ObjectRef<LevelCompleteDialogScene> opener(this);
+    GiftClaimDialogScene::OpenScene(takeGiftResult, false, [opener] {
+        if (auto* dialog = opener.Get(); dialog && dialog->_presenter)
+            dialog->_presenter->OnClaimButtonClick();
     });
 }
 

@@ -104,9 +104,11 @@ Platform::Routines::Routine ChestClaimDialogScene::OpenChest(TakeGiftResult resu
     }
     if (_parts.exitAnimation)
         EngineAnimations::CreateTransition(_parts.exitAnimation)->Run();
-    GiftClaimDialogScene::OpenScene(result, false, [this] {
-        if (_presenter)
-            _presenter->OnClaimButtonClick();
+    // The gift dialog has no parent: this dialog may be gone by the time the gift is claimed.
+    Platform::ObjectRef<ChestClaimDialogScene> opener(this);
+    GiftClaimDialogScene::OpenScene(result, false, [opener] {
+        if (auto* dialog = opener.Get(); dialog && dialog->_presenter)
+            dialog->_presenter->OnClaimButtonClick();
     });
 }
 

@@ -232,6 +232,7 @@ void GamePresenter::UpdateDailyChallengeStatus() {
 Platform::Async::Task<> GamePresenter::RunUpdateDailyChallengeStatus() {
     std::weak_ptr<GamePresenter*> alive = _self;
     auto repository = _dailyChallengesRepository;
+    auto startUp = _appInitializationModel;
     const auto today = DailyChallengeDates::LocalNow();
     // A day not played yet answers "not found": that is no result, not a failure.
     auto read = [&](LoadingMode mode) -> Platform::Async::Task<std::optional<DailyChallengeResult>> {
@@ -241,8 +242,11 @@ Platform::Async::Task<> GamePresenter::RunUpdateDailyChallengeStatus() {
             co_return std::nullopt;
         }
     };
-    co_await read(LoadingMode::Local);
-    auto result = co_await read(LoadingMode::Remote);
+    auto result = co_await read(LoadingMode::Local);
+    // The cloud is asked once the start-up has brought it up and signed in; without that the
+    // device's answer is the only one.
+    if (co_await startUp->BackendReady())
+        result = co_await read(LoadingMode::Remote);
     if (alive.expired() || !_view)
         co_return;
     _view->SetCurrentDayDailyChallengeResult(result ? &*result : nullptr);
@@ -445,16 +449,14 @@ void GamePresenter::OnHandleArgs(const std::shared_ptr<GameViewModel>& viewModel
         const auto& dayLevel = properties.Level();
         auto state = viewModel->SavePoint.IsNone() ? _gameModel->CreateNewGameState(dayLevel, dayLevel.Bottles())
                                                    : viewModel->SavePoint;
-        Level shown(state.Level().Index(), state.Bottles());
         // A day already solved is played again from its first layout.
-        if (std::all_of(state.Bottles().begin(), state.Bottles().end(), IsSolvedBottle)) {
+        if (std::all_of(state.Bottles().begin(), state.Bottles().end(), IsSolvedBottle))
             state = _gameModel->CreateNewGameState(dayLevel, dayLevel.Bottles());
-            shown = dayLevel;
-        }
         _gameModel->LoadGameState(state, properties);
         UpdateHints();
         if (_view) {
-            _view->StartLevel(shown, false, true);
+            // The board shows what the model took, which is not the save when it refused it.
+            _view->StartLevel(Level(LevelIndex(), _gameModel->GetBottles()), false, true);
             _view->SetTitle(DailyChallengeTitle(properties.Day()));
             _view->SetHintEnabled(false);
         }

@@ -77,6 +77,8 @@ public:
     const TutorialHandler& Tutorial() const { return _tutorialHandler; }
     // The start-up run started by OnCreateView, for callers that want to see it finish.
     const std::shared_ptr<bool>& StartUpFinished() const { return _startUpFinished; }
+    // The start-up model, for callers that want to see the backend come up.
+    const std::shared_ptr<App::IAppInitializationModel>& StartUpModel() const { return _appInitializationModel; }
 
 private:
     Platform::Async::Task<> RunStartUp(std::shared_ptr<bool> finished);

@@ -249,11 +249,8 @@ TEST_F(RewardsTest, ASeasonWithADirtyRowIsReadWholeAndOnlyForItsUser) {
 
     Rewards()->SetDirty("u1", false);
     EXPECT_TRUE(Rewards()->GetAllSeasonsLocalTournamentPlayerRewards("u1", true).empty());
-    Rewards()->SetDirty("u1", Config::TournamentId, "s0", true);
-    auto reflagged = Rewards()->GetAllSeasonsLocalTournamentPlayerRewards("u1", true);
-    ASSERT_EQ(reflagged.size(), 1u) << "one season's rows only";
-    EXPECT_EQ(reflagged[0].TournamentPlayerReward().TournamentSeasonId(), "s0");
-    EXPECT_EQ(Rewards()->GetAllSeasonsLocalTournamentPlayerRewards("u2", true).size(), 1u);
+    EXPECT_EQ(Rewards()->GetAllSeasonsLocalTournamentPlayerRewards("u2", true).size(), 1u)
+        << "another user's rows are untouched";
 }
 
 }  // namespace

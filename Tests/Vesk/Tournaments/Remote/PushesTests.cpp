@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "Platform/Cloud/CloudException.h"
 #include "Tests/Vesk/Tournaments/Remote/RemoteTournamentsFixture.h"
 #include "Vesk/Vesk.Data.Tournaments/Local/LocalTournamentPlayerGameStatisticsItemAuthenticator.h"
+#include "Vesk/Vesk.Domain.Tournaments/CreateRemoteTournamentPlayerProfileUseCase.h"
 #include "Vesk/Vesk.Domain.Tournaments/PushTournamentPlayerResultsUseCase.h"
 #include "Vesk/Vesk.Domain.Tournaments/PushTournamentPlayerRewardsUseCase.h"
 #include "Vesk/Vesk.Domain.Tournaments/PushTournamentSeasonStatisticsUseCase.h"
@@ -173,6 +176,230 @@ TEST_F(PushesTest, AStatisticsPushWithOnlyCleanRowsAnswersTrueWithoutTheCloud) {
     EXPECT_TRUE(PushStatistics());
     EXPECT_FALSE(ServerRead("vesk_tournaments_seasons_players/s1-" + userId));
     Platform::Cloud::CloudApp::DefaultInstance()->ClearInjectedFailures();
+}
+
+}  // namespace
+
+namespace {
+
+// A push whose cloud write fails gives back exactly the dirty flags it cleared: a row that was
+// clean stays clean, a row that was dirty is dirty again, and a row written while the write was
+// on its way (a new value with its new token, or a pull's clean row) keeps what its writer gave.
+class FailedPushesTest : public PushesTest {
+protected:
+    // Runs the push with its cloud write failing; `during` runs after the push's local steps,
+    // while the write waits in the emulator.
+    bool FailingPush(const std::function<Platform::Async::Task<bool>()>& push,
+                     const std::function<void()>& during = {}) {
+        auto app = Platform::Cloud::CloudApp::DefaultInstance();
+        app->HoldOperations();
+        FailNextWrites();
+        auto pushing = push();
+        if (during)
+            during();
+        app->ReleaseOperations();
+        bool answer = Run(pushing);
+        app->ClearInjectedFailures();
+        return answer;
+    }
+
+    Platform::Async::Task<bool> StartResultsPush() {
+        return Domain::PushTournamentPlayerResultsUseCase(
+                   Results(), remote->results,
+                   local->GetLocalTournamentPlayerResultAuthenticatorProvider()->Provide())
+            .Execute({userId, true});
+    }
+    Platform::Async::Task<bool> StartRewardsPush() {
+        return Domain::PushTournamentPlayerRewardsUseCase(
+                   Rewards(), remote->rewards,
+                   local->GetLocalTournamentPlayerRewardAuthenticatorProvider()->Provide())
+            .Execute({userId, false});
+    }
+    Platform::Async::Task<bool> StartStatisticsPush() {
+        return Domain::PushTournamentSeasonStatisticsUseCase(
+                   Statistics(), remote->statistics,
+                   local->GetLocalTournamentPlayerGameStatisticsItemAuthenticatorProvider()->Provide())
+            .Execute({userId, Config::TournamentId, Config::SeasonId});
+    }
+    Platform::Async::Task<bool> StartProfilePush() {
+        return Domain::CreateRemoteTournamentPlayerProfileUseCase(
+                   Players(), local->GetLocalTournamentPlayersProfilesRepositoryProvider()->Provide(),
+                   Statistics(), Results(), remote->profiles,
+                   local->GetLocalTournamentPlayerGameStatisticsItemAuthenticatorProvider()->Provide(),
+                   local->GetLocalTournamentPlayerResultAuthenticatorProvider()->Provide())
+            .Execute({userId, Config::TournamentId, Config::SeasonId, false});
+    }
+
+    std::shared_ptr<Local::ILocalTournamentsPlayersRepository> Players() {
+        return local->GetLocalTournamentsPlayersRepositoryProvider()->Provide();
+    }
+
+    Local::LocalTournamentPlayerResult Result(const std::string& seasonId, TournamentPlayerResultState state,
+                                              bool isDirty) {
+        return ResultRow(userId, seasonId, state, isDirty);
+    }
+    Local::LocalTournamentPlayerResult StoredResult(const std::string& seasonId) {
+        auto row = Results()->GetLocalTournamentPlayerResult(userId, Config::TournamentId, seasonId);
+        EXPECT_TRUE(row) << seasonId;
+        return row ? *row : Local::LocalTournamentPlayerResult();
+    }
+
+    Local::LocalTournamentPlayerGameStatisticsItem Statistic(const char* propertyId, PropertyValue value,
+                                                             bool isDirty) {
+        Entities::TournamentPlayerGameStatisticsItem item(
+            Entities::UserGameStatisticsItem(userId, Config::GameId,
+                                             VK::Core::Properties::GamePropertyValue(propertyId, value)),
+            Config::TournamentId, Config::SeasonId);
+        return {item, Local::LocalTournamentPlayerGameStatisticsItemAuthenticator().CreateToken(item),
+                isDirty};
+    }
+    Local::LocalTournamentPlayerGameStatisticsItem Time(double seconds, bool isDirty) {
+        return Statistic(Config::TimeProperty, PropertyValue(GamePropertyType::Double, seconds), isDirty);
+    }
+    Local::LocalTournamentPlayerGameStatisticsItem Points(std::int64_t points, bool isDirty) {
+        return Statistic(Config::ScoreProperty, PropertyValue(GamePropertyType::Long, points), isDirty);
+    }
+    Local::LocalTournamentPlayerGameStatisticsItem StoredStatistic(const char* propertyId) {
+        for (const auto& row : Statistics()->Get(userId, Config::TournamentId, Config::SeasonId)) {
+            if (row.GamePropertyValue().GamePropertyId() == propertyId)
+                return row;
+        }
+        ADD_FAILURE() << "no stored " << propertyId;
+        return {};
+    }
+    void StorePlayer(std::int64_t joinedAt, bool isDirty) {
+        Players()->AddOrUpdateLocalTournamentPlayer(Local::LocalTournamentPlayer(
+            Entities::TournamentPlayer(Entities::Player(userId, "Name", "", ""), joinedAt,
+                                       Config::TournamentId, Config::SeasonId),
+            isDirty));
+    }
+
+    // The rewards of one place of "s1" and the score, as stored.
+    std::vector<Local::LocalTournamentPlayerReward> StoredRewards(std::int32_t place) {
+        std::vector<Local::LocalTournamentPlayerReward> rows;
+        for (bool isDirty : {true, false}) {
+            for (auto& row : Rewards()->GetAllSeasonsLocalTournamentPlayerRewards(userId, isDirty)) {
+                const auto& reward = row.TournamentPlayerReward();
+                bool seen = false;
+                for (const auto& kept : rows)
+                    seen = seen || kept == row;
+                if (reward.Place() == place && reward.TournamentSeasonId() == Config::SeasonId && !seen)
+                    rows.push_back(std::move(row));
+            }
+        }
+        EXPECT_EQ(rows.size(), 1u) << "place " << place;
+        return rows;
+    }
+    static Local::LocalPlainTournamentPlayerReward Reward(const std::string& userId, std::int32_t place,
+                                                          std::int32_t coins, bool isDirty) {
+        return RewardRow(userId, Config::SeasonId, Config::ScoreProperty, place, CoinsReward(coins), isDirty);
+    }
+};
+
+TEST_F(FailedPushesTest, AFailedResultsPushGivesBackExactlyTheFlagsItCleared) {
+    Results()->AddOrUpdate({Result("s2", TournamentPlayerResultState::Pending, false),
+                            Result("s3", TournamentPlayerResultState::Pending, true)});
+    EXPECT_FALSE(FailingPush([&] { return StartResultsPush(); }));
+    EXPECT_FALSE(StoredResult("s2").IsDirty()) << "clean before the push";
+    EXPECT_TRUE(StoredResult("s3").IsDirty()) << "dirty before the push";
+
+    // While the write is on its way, s3 is saved anew and a pull brings s4 in clean.
+    Results()->AddOrUpdate({Result("s4", TournamentPlayerResultState::Pending, true)});
+    auto saved = Result("s3", TournamentPlayerResultState::Processed, true);
+    auto pulled = Result("s4", TournamentPlayerResultState::Confirmed, false);
+    EXPECT_FALSE(FailingPush([&] { return StartResultsPush(); },
+                             [&] {
+                                 Results()->AddOrUpdate({saved, pulled});
+                             }));
+    EXPECT_FALSE(StoredResult("s2").IsDirty());
+    EXPECT_TRUE(StoredResult("s3").IsDirty()) << "the new save is still to be sent";
+    EXPECT_EQ(StoredResult("s3").Token(), saved.Token());
+    EXPECT_EQ(StoredResult("s3").Result().State(), TournamentPlayerResultState::Processed);
+    EXPECT_FALSE(StoredResult("s4").IsDirty()) << "the pulled row is the cloud's";
+    EXPECT_EQ(StoredResult("s4").Token(), pulled.Token());
+
+    EXPECT_TRUE(PushResults());
+    EXPECT_EQ(ServerRead(ResultsPath() + "s3")->fields.at("state"), Value("processed"));
+    EXPECT_FALSE(ServerRead(ResultsPath() + "s2")) << "a clean row is not sent";
+}
+
+TEST_F(FailedPushesTest, AFailedRewardsPushGivesBackExactlyTheFlagsItCleared) {
+    // Two places of one season: the read takes the clean group of the dirty season along.
+    Rewards()->AddOrReplace({Reward(userId, 2, 20, false), Reward(userId, 3, 30, true)});
+    EXPECT_FALSE(FailingPush([&] { return StartRewardsPush(); }));
+    EXPECT_FALSE(StoredRewards(2).at(0).IsDirty()) << "clean before the push";
+    EXPECT_TRUE(StoredRewards(3).at(0).IsDirty()) << "dirty before the push";
+
+    // While the write is on its way, place 3 is given a new amount and a pull stores place 2 clean.
+    auto given = Reward(userId, 3, 35, true);
+    auto pulled = Reward(userId, 2, 25, false);
+    Rewards()->AddOrReplace({Reward(userId, 2, 20, true)});
+    EXPECT_FALSE(FailingPush([&] { return StartRewardsPush(); },
+                             [&] {
+                                 Rewards()->AddOrReplace({given, pulled});
+                             }));
+    auto third = StoredRewards(3).at(0);
+    EXPECT_TRUE(third.IsDirty()) << "the new amount is still to be sent";
+    EXPECT_EQ(third.Token(), given.Token());
+    EXPECT_EQ(third.TournamentPlayerReward().Reward().Amount(), 35);
+    auto second = StoredRewards(2).at(0);
+    EXPECT_FALSE(second.IsDirty()) << "the pulled group is the cloud's";
+    EXPECT_EQ(second.Token(), pulled.Token());
+}
+
+TEST_F(FailedPushesTest, AFailedStatisticsPushGivesBackExactlyTheFlagsItCleared) {
+    Players()->AddOrIgnoreLocalTournamentPlayer(
+        Local::RawLocalTournamentPlayer(userId, Config::TournamentId, Config::SeasonId, 5, false));
+    Statistics()->AddOrUpdate({Points(40, false), Time(12.5, true)});
+    EXPECT_FALSE(FailingPush([&] { return StartStatisticsPush(); }));
+    EXPECT_FALSE(StoredStatistic(Config::ScoreProperty).IsDirty()) << "clean before the push";
+    EXPECT_TRUE(StoredStatistic(Config::TimeProperty).IsDirty()) << "dirty before the push";
+
+    // While the write is on its way, a better time is applied and a pull stores the score clean.
+    Statistics()->AddOrUpdate({Points(40, true)});
+    auto applied = Time(1.0 / 3.0, true);
+    auto pulled = Points(45, false);
+    EXPECT_FALSE(FailingPush([&] { return StartStatisticsPush(); },
+                             [&] {
+                                 Statistics()->AddOrUpdate({applied, pulled});
+                             }));
+    auto time = StoredStatistic(Config::TimeProperty);
+    EXPECT_TRUE(time.IsDirty()) << "the new time is still to be sent";
+    EXPECT_EQ(time.Token(), applied.Token());
+    auto score = StoredStatistic(Config::ScoreProperty);
+    EXPECT_FALSE(score.IsDirty()) << "the pulled value is the cloud's";
+    EXPECT_EQ(score.Token(), pulled.Token());
+}
+
+TEST_F(FailedPushesTest, AFailedProfilePushGivesBackExactlyTheFlagsItCleared) {
+    StorePlayer(5, true);
+    Statistics()->AddOrUpdate({Points(40, false), Time(12.5, true)});
+    Results()->AddOrUpdate({Result(Config::SeasonId, TournamentPlayerResultState::Pending, true)});
+    EXPECT_FALSE(FailingPush([&] { return StartProfilePush(); }));
+    EXPECT_FALSE(StoredStatistic(Config::ScoreProperty).IsDirty()) << "clean before the push";
+    EXPECT_TRUE(StoredStatistic(Config::TimeProperty).IsDirty()) << "dirty before the push";
+    EXPECT_TRUE(Players()->IsDirty(Config::TournamentId, Config::SeasonId, userId));
+    EXPECT_TRUE(StoredResult(Config::SeasonId).IsDirty());
+
+    // While the write is on its way, a new time is applied and a pull stores the player, the
+    // score and the result clean.
+    Statistics()->AddOrUpdate({Points(40, true)});
+    auto applied = Time(2.123456789, true);
+    auto pulled = Points(45, false);
+    auto pulledResult = Result(Config::SeasonId, TournamentPlayerResultState::Processed, false);
+    EXPECT_FALSE(FailingPush([&] { return StartProfilePush(); },
+                             [&] {
+                                 Statistics()->AddOrUpdate({applied, pulled});
+                                 Results()->AddOrUpdate({pulledResult});
+                                 StorePlayer(7, false);
+                             }));
+    auto time = StoredStatistic(Config::TimeProperty);
+    EXPECT_TRUE(time.IsDirty()) << "the new time is still to be sent";
+    EXPECT_EQ(time.Token(), applied.Token());
+    EXPECT_FALSE(StoredStatistic(Config::ScoreProperty).IsDirty()) << "the pulled value is the cloud's";
+    EXPECT_FALSE(StoredResult(Config::SeasonId).IsDirty());
+    EXPECT_EQ(StoredResult(Config::SeasonId).Token(), pulledResult.Token());
+    EXPECT_FALSE(Players()->IsDirty(Config::TournamentId, Config::SeasonId, userId));
 }
 
 }  // namespace
