@@ -64,17 +64,18 @@ CloudApp::CloudApp(CloudAppOptions options) {
     _auth = std::make_unique<CloudAuth>(*this, storage, deviceFolder);
     _documents = std::make_unique<DocumentDatabase>(*this);
     // The app itself may outlive the game's state (the process's cloud is a static), so the
-    // end of the run cancels what a silent server took while their waiters are still whole.
-    _shutdown = Shutdown::Add(Shutdown::Stage::Callbacks, [this] { DropUnanswered(); });
+    // end of the run cancels what a silent server took and the writes held back while their
+    // waiters are still whole.
+    _shutdown = Shutdown::Add(Shutdown::Stage::Callbacks, [this] { DropWaiting(); });
 }
 
 CloudApp::~CloudApp() {
     _shutdown.Disconnect();
     // Cancelled first, while everything their waiters may still reach is whole.
-    DropUnanswered();
+    DropWaiting();
 }
 
-void CloudApp::DropUnanswered() {
+void CloudApp::DropWaiting() {
     std::vector<std::shared_ptr<void>> unanswered;
     {
         std::lock_guard lock(_mutex);
@@ -82,6 +83,8 @@ void CloudApp::DropUnanswered() {
         unanswered.swap(_unanswered);
     }
     unanswered.clear();
+    // Writes made after the end are not held back either: they are cancelled at once.
+    _view->SetHoldingWrites(false);
     (void)_view->TakeHeld();
 }
 

@@ -125,7 +125,7 @@ private:
     // Commits on the server and keeps what it stored when the cache is kept.
     std::function<void()> WriteWork(Credential caller, std::vector<DocumentWrite> writes) const;
     void KeepUnanswered(std::shared_ptr<void> source);
-    void DropUnanswered();
+    void DropWaiting();
     std::optional<CloudException> TakeFailure(CloudOperation operation, bool needsNetwork);
 
     std::shared_ptr<DocumentServer> _server;
@@ -140,7 +140,7 @@ private:
     bool _serverSilent = false;
     // The completion sources of the requests a silent server took.
     std::vector<std::shared_ptr<void>> _unanswered;
-    bool _ended = false;  // the run has ended: no request is kept unanswered any more
+    bool _ended = false;  // the run has ended: no request is kept waiting any more
     Connection _shutdown;
 };
 

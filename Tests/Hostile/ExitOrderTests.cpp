@@ -157,8 +157,8 @@ TEST(ExitOrderChild, EndsWithCloudRequestsQueuedAndTheLogCopied) {
     ASSERT_GT(database->Checkpointer()->Checkpoints(), 0);
     burst();
 
-    // Requests queued behind a latency, and one a silent server keeps; each answer reaches the
-    // game's state.
+    // Requests queued behind a latency, a write the client holds back and a read a silent
+    // server keeps; each answer reaches the game's state.
     std::vector<Platform::Async::Task<>> requests;
     auto answered = [](Platform::Async::detail::TaskStateBase& state) {
         game.answers.push_back(state.Status() == Platform::Async::TaskStatus::Canceled ? "cancelled" : "answered");
@@ -168,6 +168,8 @@ TEST(ExitOrderChild, EndsWithCloudRequestsQueuedAndTheLogCopied) {
         requests.push_back(cloud->CheckAndFixDependencies());
         requests.push_back(cloud->Documents().Document("exit/" + std::to_string(i)).Set({{"n", std::int64_t{i}}}));
     }
+    cloud->HoldWrites();
+    requests.push_back(cloud->Documents().Document("exit/held").Set({{"n", std::int64_t{-1}}}));
     cloud->SetServerSilent(true);
     requests.push_back(cloud->Documents().Document("exit/kept").Get());
     for (auto& request : requests) request.SharedState()->OnCompleted(answered);
