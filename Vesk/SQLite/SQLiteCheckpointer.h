@@ -17,7 +17,8 @@ namespace Korvashane::Vesk::SQLite {
 class SQLiteCheckpointer {
 public:
     // Pages in the log after which the thread copies it back, and after which a commit does
-    // it itself because the thread has fallen behind.
+    // it itself because the thread has fallen behind (once a copy the thread is running has
+    // ended), so the log never holds much more than kStalledPages.
     static constexpr int kCheckpointPages = 256;
     static constexpr int kStalledPages = 16 * kCheckpointPages;
 
@@ -39,6 +40,7 @@ private:
     SQLiteCheckpointer(sqlite3* connection, std::string databasePath);
     static int OnCommit(void* self, sqlite3* connection, const char* schema, int pages);
     void Request();
+    void CopyBackHere(sqlite3* connection, const char* schema);
     void Run();
 
     sqlite3* _connection;
@@ -47,6 +49,7 @@ private:
     std::condition_variable _changed;
     bool _requested = false;
     bool _running = false;
+    bool _copyingHere = false;
     bool _stopping = false;
     int _checkpoints = 0;
     std::thread _thread;
