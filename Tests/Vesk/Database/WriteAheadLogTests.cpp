@@ -173,7 +173,10 @@ TEST_F(WriteAheadLog, IsCopiedBackByItsThreadBetweenBurstsSoTheLogStaysShortAndN
     // Each row fills a page or two: a burst passes the copying point.
     const std::string body(3000, 'b');
     constexpr int kBurst = 200, kBursts = 6;
-    std::uintmax_t firstBurstLog = 0;
+    // A commit here writes a handful of pages (the row's, its parents', the count's and the
+    // header): a log reused from its start holds one burst at most, never all of them.
+    const std::uintmax_t frame = 4096 + 24;
+    const std::uintmax_t oneBurst = 32 + kBurst * 6 * frame;
     for (int burst = 0, id = 1; burst < kBursts; ++burst) {
         const int before = db->Checkpointer()->Checkpoints();
         for (int i = 0; i < kBurst; ++i) CommitRow(*db, id++, body);
@@ -181,10 +184,9 @@ TEST_F(WriteAheadLog, IsCopiedBackByItsThreadBetweenBurstsSoTheLogStaysShortAndN
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
         ASSERT_GT(db->Checkpointer()->Checkpoints(), before) << "burst " << burst;
         ASSERT_FALSE(db->Checkpointer()->IsBusy()) << "burst " << burst;
-        if (burst == 0) firstBurstLog = fs::file_size(LogFile());
     }
     EXPECT_FALSE(log.Contains(Platform::LogLevel::Warning, "copying it back on the committing thread"));
-    EXPECT_LE(fs::file_size(LogFile()), firstBurstLog * 3 / 2) << "the log is reused from its start once copied back";
+    EXPECT_LE(fs::file_size(LogFile()), oneBurst) << "the log is reused from its start once copied back";
     EXPECT_EQ(Count(*db, "ROWS"), kBurst * kBursts);
 
     // Closing folds the log into the file; the file alone then holds everything.
