@@ -40,7 +40,6 @@ private:
     SQLiteCheckpointer(sqlite3* connection, std::string databasePath);
     static int OnCommit(void* self, sqlite3* connection, const char* schema, int pages);
     void Request();
-    void CopyBackHere(sqlite3* connection, const char* schema);
     void Run();
 
     sqlite3* _connection;
@@ -49,7 +48,6 @@ private:
     std::condition_variable _changed;
     bool _requested = false;
     bool _running = false;
-    bool _copyingHere = false;
     bool _stopping = false;
     int _checkpoints = 0;
     std::thread _thread;

@@ -243,11 +243,15 @@ TEST_F(WriteAheadLog, AKillInABurstOfCommitsLeavesAWholeDatabase) {
         TestSupport::TempDir dir;
         const pid_t pid = TestSupport::StartChildTest(
             kChild, {"TESSALINE_WAL_CHILD=burst", "TESSALINE_WAL_FOLDER=" + dir.Path().string()});
+        // A child started on a busy machine may take seconds to reach its first commit.
         const auto started = dir / "started";
-        for (int i = 0; i < 1000 && !fs::exists(started); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+        while (!fs::exists(started) && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
         std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution<int>(0, 300000)(random)));
         kill(pid, SIGKILL);
         TestSupport::WaitForChild(pid);
+        ASSERT_TRUE(fs::exists(started)) << "round " << round << ": the child never committed";
 
         auto db = std::make_shared<SqlDatabase>(
             Korvashane::Vesk::SQLite::SQLiteDatabaseFile{"VeskSqlDatabase", ShippedSeed()}, dir.Path(), false);
@@ -273,8 +277,10 @@ TEST(WriteAheadLogChild, CommitsUntilKilled) {
         for (int id = 1; id <= 20; ++id) CommitRow(*db, id, body);
         raise(SIGKILL);
     }
+    // Said once the first row is in, so every kill finds one.
+    CommitRow(*db, 1, body);
     std::ofstream(fs::path(where) / "started") << "1";
-    for (int id = 1;; ++id) CommitRow(*db, id, body);
+    for (int id = 2;; ++id) CommitRow(*db, id, body);
 }
 
 }  // namespace
