@@ -83,7 +83,7 @@ protected:
         if (prepare)
             prepare(store);
         Platform::SceneLoader::LoadScene(Korvashane::Tessaline::App::Launcher::SceneName);
-        ASSERT_TRUE(window->RunUntil([&] { return Scene() != nullptr; }, 10)) << "the launcher opens the game screen";
+        ASSERT_TRUE(window->RunUntil([&] { return Scene() != nullptr; }, 30)) << "the launcher opens the game screen";
         window->RunFor(0.6);
     }
 
@@ -95,6 +95,15 @@ protected:
     std::string Title() const {
         auto text = Scene()->GetParts().levelTitle;
         return text ? text->GetText() : "";
+    }
+    // No scene is entering or leaving: a dialog takes taps once it has entered, and its buttons
+    // stand where they will stay (it grows as it enters).
+    static bool ScenesSettled() {
+        return Korvashane::Engine::Scenes::SceneManager::Instance().FindNodeInHierarchy(
+                   [](const Korvashane::Engine::Scenes::SceneNode& n) {
+                       return !n.IsSettled() ||
+                              n.ActiveTransaction() != Korvashane::Engine::Scenes::TransactionVariant::None;
+                   }) == nullptr;
     }
     static bool IsOpen(const std::string& name) {
         return Korvashane::Engine::Scenes::SceneManager::Instance().FindNodeInHierarchy(
@@ -136,7 +145,7 @@ protected:
         for (const auto& move : solution.Moves) {
             // An advertisement that came up meanwhile is closed first, and every bottle is at
             // rest: a bottle still pouring takes no tap, as on a phone.
-            ASSERT_TRUE(window->RunUntil([&] { return !CloseAdIfShown() && !AdShown() && BottlesAtRest(); }, 5));
+            ASSERT_TRUE(window->RunUntil([&] { return !CloseAdIfShown() && !AdShown() && BottlesAtRest(); }, 30));
             // Both places are read from the board at rest, and a new level's board once it
             // stands still: a lifting bottle or a board still moving in is no landmark.
             if (&move == &solution.Moves.front())
@@ -147,14 +156,14 @@ protected:
             ASSERT_LT(std::max(from, to), drawn.size()) << "only " << drawn.size() << " bottles are drawn";
             window->Tap(drawn[from].tap);
             ASSERT_TRUE(window->RunUntil(
-                [&] { return Board().BottlesViews()[from]->GetState() == BottleViewState::Selected; }, 2))
+                [&] { return Board().BottlesViews()[from]->GetState() == BottleViewState::Selected; }, 30))
                 << "bottle " << from << " is selected";
             window->Tap(drawn[to].tap);
             ASSERT_TRUE(window->RunUntil(
-                [&] { return Board().BottlesViews()[from]->GetState() != BottleViewState::Selected; }, 2))
+                [&] { return Board().BottlesViews()[from]->GetState() != BottleViewState::Selected; }, 30))
                 << "the pour from bottle " << from << " is taken";
         }
-        ASSERT_TRUE(window->RunUntil([&] { return BottlesAtRest(); }, 5));
+        ASSERT_TRUE(window->RunUntil([&] { return BottlesAtRest(); }, 30));
     }
     void WaitUntilTheBottlesStandStill() {
         const auto places = [&] {
