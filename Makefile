@@ -2,7 +2,7 @@
 JOBS ?= $(shell nproc)
 ARGS ?=
 
-.PHONY: play test bench build-debug build-sanitize build-release build-clang build-fuzz fuzz check-layers bootstrap clean
+.PHONY: play test bench build-debug build-sanitize build-optimized build-release build-clang build-fuzz fuzz check-layers bootstrap clean
 
 bootstrap:
 	@scripts/bootstrap
@@ -18,6 +18,12 @@ build-sanitize: bootstrap
 	@cmake --preset sanitize >/dev/null
 	@cmake --build build/sanitize -j $(JOBS)
 
+# Players run optimized builds: the whole suite runs in one too, with the tests' development
+# messages on as in the sanitized build.
+build-optimized: bootstrap
+	@cmake --preset optimized >/dev/null
+	@cmake --build build/optimized -j $(JOBS)
+
 check-layers:
 	@scripts/check-layers
 
@@ -26,8 +32,9 @@ build-clang: bootstrap
 	@cmake --preset clang >/dev/null
 	@cmake --build build/clang -j $(JOBS)
 
-test: check-layers build-sanitize build-clang build-fuzz
+test: check-layers build-sanitize build-optimized build-clang build-fuzz
 	@ctest --test-dir build/sanitize -j $(JOBS) --output-on-failure --timeout 300
+	@ctest --test-dir build/optimized -j $(JOBS) --output-on-failure --timeout 300
 	@Tests/Fuzz/run-fuzz.sh build/fuzz runs 300
 
 # The libFuzzer targets of Tests/Fuzz, with clang in a folder of their own; `make fuzz` runs

@@ -62,7 +62,9 @@ function(tessaline_test target)
   endif()
   target_link_libraries(${target} PRIVATE ${ARG_DEPS} TestSupport GTest::gtest GTest::gmock)
   target_compile_definitions(${target} PRIVATE TESSALINE_ASSETS_DIR="${TESSALINE_ASSETS_DIR}")
-  gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
+  # Tests run in the build's root, where the compiler ran: a compiler cache with a base folder
+  # makes __FILE__ relative to it, and tests find their reference pictures beside their sources.
+  gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 WORKING_DIRECTORY "${CMAKE_BINARY_DIR}"
                        PROPERTIES ENVIRONMENT "TESSALINE_ASSETS=${TESSALINE_ASSETS_DIR}" PROCESSORS ${ARG_PROCESSORS})
 endfunction()
 

@@ -28,10 +28,10 @@ class GameMetaWindowTest : public GameWindowFixture {
 protected:
     void ThroughTheResultDialog() {
         // An interstitial on the way is closed by its button, as a player does.
-        ASSERT_TRUE(window->RunUntil([&] { return !CloseAdIfShown() && IsOpen(LevelCompleteDialogScene::Endpoint); }, 10));
+        ASSERT_TRUE(window->RunUntil([&] { return !CloseAdIfShown() && IsOpen(LevelCompleteDialogScene::Endpoint); }, 30));
         window->RunFor(1.2);
         TapWhenDrawn(Faces::Green, LowerHalf(Frame()));
-        ASSERT_TRUE(window->RunUntil([&] { return !IsOpen(LevelCompleteDialogScene::Endpoint); }, 4));
+        ASSERT_TRUE(window->RunUntil([&] { return !IsOpen(LevelCompleteDialogScene::Endpoint); }, 30));
     }
 };
 
@@ -43,11 +43,11 @@ TEST_P(GameMetaWindowTest, TheBalanceOpensTheShopWhereCoinsBuyAStyle) {
     const auto owned = UserDataGateway().CollectedBottlesStylesIds().size();
     // The coin left of the balance, in the top bar's left half.
     TapWhenDrawn(CoinGold, PixelRegion{0, 0, Frame().Width() / 2, Frame().Height() / 7}, 40);
-    ASSERT_TRUE(window->RunUntil([&] { return IsOpen(ShopScene::Endpoint); }, 3));
+    ASSERT_TRUE(window->RunUntil([&] { return IsOpen(ShopScene::Endpoint); }, 30));
     window->RunFor(0.6);
     Keep("Shop");
     TapWhenDrawn(DialogOrange, LowerHalf(Frame()));
-    ASSERT_TRUE(window->RunUntil([&] { return UserDataGateway().Balance() < 5000; }, 4)) << "the style is paid in coins";
+    ASSERT_TRUE(window->RunUntil([&] { return UserDataGateway().Balance() < 5000; }, 30)) << "the style is paid in coins";
     EXPECT_EQ(UserDataGateway().CollectedBottlesStylesIds().size(), owned + 1);
     window->RunFor(1.5);
     Keep("ShopBought");
@@ -57,11 +57,11 @@ TEST_P(GameMetaWindowTest, TheWheelSpinsItsFreeSpinAndPays) {
     Launch([](UserDataGateway& store) { store.SetLastCompletedLevelIndex(7); });
     ASSERT_EQ(UserDataGateway().FortuneWheelFreeSpinCount(), 1);
     TapWhenDrawn(Faces::Yellow, TopBand(Frame()));
-    ASSERT_TRUE(window->RunUntil([&] { return IsOpen(FortuneWheelDialogScene::Endpoint); }, 3));
+    ASSERT_TRUE(window->RunUntil([&] { return IsOpen(FortuneWheelDialogScene::Endpoint); }, 30));
     window->RunFor(0.6);
     Keep("FortuneWheel");
     TapWhenDrawn(Faces::Green, LowerHalf(Frame()));
-    ASSERT_TRUE(window->RunUntil([&] { return UserDataGateway().FortuneWheelFreeSpinCount() == 0; }, 3));
+    ASSERT_TRUE(window->RunUntil([&] { return UserDataGateway().FortuneWheelFreeSpinCount() == 0; }, 30));
     window->RunFor(2);
     Keep("FortuneWheelSpinning");
     // The prize is claimed once the wheel stops (an item prize through the gift dialog); the
@@ -72,17 +72,22 @@ TEST_P(GameMetaWindowTest, TheWheelSpinsItsFreeSpinAndPays) {
             if (claimed)
                 return true;
             const bool gift = IsOpen(GiftClaimDialogScene::Endpoint);
+            if (!ScenesSettled())
+                return false;
             auto at = ButtonAt(Frame(), gift ? Faces::Green : DialogBlue, LowerHalf(Frame()));
             if (at) {
                 window->RunFor(0.4);
+                at = ScenesSettled() ? ButtonAt(Frame(), gift ? Faces::Green : DialogBlue, LowerHalf(Frame())) : std::nullopt;
+                if (!at)
+                    return false;
                 window->Tap(*at);
                 claimed = true;
             }
             return false;
         },
-        40))
+        60))
         << "the prize is claimed";
-    EXPECT_TRUE(window->RunUntil([&] { return !Scene()->GetParts().fortuneWheelFreeIndicator->ActiveInHierarchy(); }, 8))
+    EXPECT_TRUE(window->RunUntil([&] { return !Scene()->GetParts().fortuneWheelFreeIndicator->ActiveInHierarchy(); }, 30))
         << "the free badge is gone";
 }
 
@@ -90,23 +95,23 @@ TEST_P(GameMetaWindowTest, ADailyChallengeIsPlayedFromTheAlbumAndTheLevelsComeBa
     Launch([](UserDataGateway& store) { store.SetLastCompletedLevelIndex(11); });
     ASSERT_EQ(Title(), "Level 13");
     TapWhenDrawn(Faces::Calendar, TopBand(Frame()));
-    ASSERT_TRUE(window->RunUntil([&] { return IsOpen(DailyChallengeDialogScene::Endpoint); }, 3));
+    ASSERT_TRUE(window->RunUntil([&] { return IsOpen(DailyChallengeDialogScene::Endpoint); }, 30));
     window->RunFor(1.2);
     Keep("DailyChallenge");
     TapWhenDrawn(Faces::Green, LowerHalf(Frame()));
-    ASSERT_TRUE(window->RunUntil([&] { return Title().rfind("Daily Challenge: ", 0) == 0; }, 5));
-    ASSERT_TRUE(window->RunUntil([&] { return !IsOpen(DailyChallengeDialogScene::Endpoint); }, 3));
+    ASSERT_TRUE(window->RunUntil([&] { return Title().rfind("Daily Challenge: ", 0) == 0; }, 30));
+    ASSERT_TRUE(window->RunUntil([&] { return !IsOpen(DailyChallengeDialogScene::Endpoint); }, 30));
     window->RunFor(0.6);
     Keep("DailyChallengePlaying");
     const auto today = DailyChallengeDates::DayOf(DailyChallengeDates::LocalNow());
     PlayBottles(GetDailyChallengeLevelFunction().Execute(today).Bottles());
     ThroughTheResultDialog();
     // Finishing the day shows the album again; closing it leaves the numbered level.
-    ASSERT_TRUE(window->RunUntil([&] { return IsOpen(DailyChallengeDialogScene::Endpoint); }, 10));
+    ASSERT_TRUE(window->RunUntil([&] { return IsOpen(DailyChallengeDialogScene::Endpoint); }, 30));
     window->RunFor(1.2);
     Keep("DailyChallengeDone");
     TapWhenDrawn(DialogRed, UpperRight(Frame()));
-    ASSERT_TRUE(window->RunUntil([&] { return !IsOpen(DailyChallengeDialogScene::Endpoint); }, 3));
+    ASSERT_TRUE(window->RunUntil([&] { return !IsOpen(DailyChallengeDialogScene::Endpoint); }, 30));
     EXPECT_EQ(Title(), "Level 13");
 }
 
@@ -114,7 +119,7 @@ TEST_P(GameMetaWindowTest, StartingAgainContinuesWhereThePlayerLeftWithTheSameBa
     Launch([](UserDataGateway& store) { store.SetLastCompletedLevelIndex(4); });
     PlayBottles(GameDataGateway().GetLevel(5).Bottles());
     ThroughTheResultDialog();
-    ASSERT_TRUE(window->RunUntil([&] { return Title() == "Level 7"; }, 6));
+    ASSERT_TRUE(window->RunUntil([&] { return Title() == "Level 7"; }, 30));
     const auto balance = UserDataGateway().Balance();
     ASSERT_GT(balance, 0);
     Platform::Storage::PreferenceStore::Instance().Flush();

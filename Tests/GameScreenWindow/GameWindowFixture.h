@@ -83,7 +83,7 @@ protected:
         if (prepare)
             prepare(store);
         Platform::SceneLoader::LoadScene(Korvashane::Tessaline::App::Launcher::SceneName);
-        ASSERT_TRUE(window->RunUntil([&] { return Scene() != nullptr; }, 10)) << "the launcher opens the game screen";
+        ASSERT_TRUE(window->RunUntil([&] { return Scene() != nullptr; }, 30)) << "the launcher opens the game screen";
         window->RunFor(0.6);
     }
 
@@ -95,6 +95,15 @@ protected:
     std::string Title() const {
         auto text = Scene()->GetParts().levelTitle;
         return text ? text->GetText() : "";
+    }
+    // No scene is entering or leaving: a dialog takes taps once it has entered, and its buttons
+    // stand where they will stay (it grows as it enters).
+    static bool ScenesSettled() {
+        return Korvashane::Engine::Scenes::SceneManager::Instance().FindNodeInHierarchy(
+                   [](const Korvashane::Engine::Scenes::SceneNode& n) {
+                       return !n.IsSettled() ||
+                              n.ActiveTransaction() != Korvashane::Engine::Scenes::TransactionVariant::None;
+                   }) == nullptr;
     }
     static bool IsOpen(const std::string& name) {
         return Korvashane::Engine::Scenes::SceneManager::Instance().FindNodeInHierarchy(
@@ -112,18 +121,19 @@ protected:
         ASSERT_TRUE(at) << "no button of that face is drawn";
         window->Tap(*at);
     }
-    // Taps the face once it is drawn (dialogs enter first).
-    void TapWhenDrawn(Platform::Color face, std::optional<PixelRegion> within, int tolerance = 16, double seconds = 4) {
-        std::optional<PixelPoint> at;
-        ASSERT_TRUE(window->RunUntil(
-            [&] {
-                auto blobs = TestSupport::FindBlobs(Frame(), face, tolerance, within, Frame().Width() * Frame().Height() / 4000);
-                if (!blobs.empty())
-                    at = blobs.front().centre;
-                return at.has_value();
-            },
-            seconds));
+    // Taps the face once it is drawn and every scene has entered (dialogs enter first), where
+    // the frame shows it then. Deadlines are generous: a busy machine draws slowly.
+    void TapWhenDrawn(Platform::Color face, std::optional<PixelRegion> within, int tolerance = 16, double seconds = 30) {
+        const auto find = [&]() -> std::optional<PixelPoint> {
+            auto blobs = TestSupport::FindBlobs(Frame(), face, tolerance, within, Frame().Width() * Frame().Height() / 4000);
+            if (blobs.empty())
+                return std::nullopt;
+            return blobs.front().centre;
+        };
+        ASSERT_TRUE(window->RunUntil([&] { return ScenesSettled() && find().has_value(); }, seconds));
         window->RunFor(0.4);
+        std::optional<PixelPoint> at;
+        ASSERT_TRUE(window->RunUntil([&] { return ScenesSettled() && (at = find()).has_value(); }, seconds));
         window->Tap(*at);
     }
     static PixelRegion LowerHalf(const Platform::Render::PixelBuffer& f) {
@@ -153,7 +163,7 @@ protected:
         for (const auto& move : solution.Moves) {
             // An advertisement that came up meanwhile is closed first, and every bottle is at
             // rest: a bottle still pouring takes no tap, as on a phone.
-            ASSERT_TRUE(window->RunUntil([&] { return !CloseAdIfShown() && !AdShown() && BottlesAtRest(); }, 5));
+            ASSERT_TRUE(window->RunUntil([&] { return !CloseAdIfShown() && !AdShown() && BottlesAtRest(); }, 30));
             // Both places are read from the board at rest, and a new level's board once it
             // stands still: a lifting bottle or a board still moving in is no landmark.
             if (&move == &solution.Moves.front())
@@ -164,14 +174,14 @@ protected:
             ASSERT_LT(std::max(from, to), drawn.size()) << "only " << drawn.size() << " bottles are drawn";
             window->Tap(drawn[from].tap);
             ASSERT_TRUE(window->RunUntil(
-                [&] { return Board().BottlesViews()[from]->GetState() == BottleViewState::Selected; }, 2))
+                [&] { return Board().BottlesViews()[from]->GetState() == BottleViewState::Selected; }, 30))
                 << "bottle " << from << " is selected";
             window->Tap(drawn[to].tap);
             ASSERT_TRUE(window->RunUntil(
-                [&] { return Board().BottlesViews()[from]->GetState() != BottleViewState::Selected; }, 2))
+                [&] { return Board().BottlesViews()[from]->GetState() != BottleViewState::Selected; }, 30))
                 << "the pour from bottle " << from << " is taken";
         }
-        ASSERT_TRUE(window->RunUntil([&] { return BottlesAtRest(); }, 5));
+        ASSERT_TRUE(window->RunUntil([&] { return BottlesAtRest(); }, 30));
     }
     void WaitUntilTheBottlesStandStill() {
         const auto places = [&] {

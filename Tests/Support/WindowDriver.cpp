@@ -100,6 +100,15 @@ bool WindowDriver::RunUntil(const std::function<bool()>& done, double timeoutSec
     return true;
 }
 
+bool WindowDriver::RunUntilStill(double timeoutSeconds) {
+    return RunUntil(
+        [] {
+            const auto needed = Platform::Loop::SecondsUntilFrameNeeded();
+            return !needed || *needed > 0;
+        },
+        timeoutSeconds);
+}
+
 const Platform::Render::PixelBuffer& WindowDriver::Frame() const { return _window->LastFrame(); }
 
 int WindowDriver::WindowWidth() const {

@@ -49,6 +49,11 @@ public:
     void RunFor(double seconds);
     // Turns until `done` holds, for at most `timeoutSeconds` of real time; answers `done()`.
     bool RunUntil(const std::function<bool()>& done, double timeoutSeconds = 5);
+    // Turns until the screen stands still: the picture is unchanged and nothing (an animation,
+    // a transition, a routine) waits on the next frame, so what the frame shows has settled,
+    // as a player finds it before tapping. A picture can look finished a frame or two before
+    // the transition that draws it ends, and a scene takes no close while it enters.
+    bool RunUntilStill(double timeoutSeconds = 10);
 
     // The window's pixels as last drawn (bars included); (0, 0) is its upper-left corner.
     const Platform::Render::PixelBuffer& Frame() const;

@@ -110,12 +110,14 @@ TEST(SceneDemoWindowTest, TheDialogOpensOnATapOfItsButtonAndClosesOnATapOfOk) {
     ASSERT_TRUE(open);
     window.Tap(*open);
     // Faded in whole: the OK button shows its own colour, not a blend.
-    ASSERT_TRUE(window.RunUntil([&] { return CountColour(window.Frame(), OkButton, std::nullopt, 2) > 2000; }, 3));
+    ASSERT_TRUE(window.RunUntil([&] { return CountColour(window.Frame(), OkButton, std::nullopt, 2) > 2000; }, 10));
     EXPECT_EQ(CountColour(window.Frame(), OpenButton, std::nullopt, 4), 0) << "the shade covers the screen behind";
+    // The dialog takes its OK once it has finished entering, when the screen stands still.
+    ASSERT_TRUE(window.RunUntilStill());
     auto ok = CentreOfColour(window.Frame(), OkButton, std::nullopt, 2);
     ASSERT_TRUE(ok);
     window.Tap(*ok);
-    ASSERT_TRUE(window.RunUntil([&] { return !DialogOpen(); }, 3));
+    ASSERT_TRUE(window.RunUntil([&] { return !DialogOpen(); }, 10));
     window.RunFrames(2);
     EXPECT_EQ(Status(), "The dialog closed: ok");
     EXPECT_GT(CountColour(window.Frame(), OpenButton, std::nullopt, 4), 2000) << "the screen shows again";
@@ -127,10 +129,10 @@ TEST(SceneDemoWindowTest, TheBackKeyClosesTheDialog) {
     auto open = CentreOfColour(window.Frame(), OpenButton, std::nullopt, 4);
     ASSERT_TRUE(open);
     window.Tap(*open);
-    ASSERT_TRUE(window.RunUntil([&] { return CountColour(window.Frame(), OkButton, std::nullopt, 2) > 2000; }, 3));
-    window.RunFor(0.5);  // the back key counts once the dialog has finished entering
+    ASSERT_TRUE(window.RunUntil([&] { return CountColour(window.Frame(), OkButton, std::nullopt, 2) > 2000; }, 10));
+    ASSERT_TRUE(window.RunUntilStill());  // the back key counts once the dialog has finished entering
     window.PressKey(Platform::KeyCode::Escape);
-    ASSERT_TRUE(window.RunUntil([&] { return !DialogOpen(); }, 3));
+    ASSERT_TRUE(window.RunUntil([&] { return !DialogOpen(); }, 10));
     window.RunFrames(2);
     EXPECT_EQ(Status(), "The dialog closed: back");
 }

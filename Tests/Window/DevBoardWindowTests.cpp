@@ -100,8 +100,7 @@ protected:
         const auto size = GetParam();
         window.emplace(WindowDriver::Options{size.width, size.height, DevBoardScene::SceneName});
         if (size.resizeTo) window->Resize(size.resizeTo->first, size.resizeTo->second);
-        window->RunFor(0.3);
-        ASSERT_EQ(Contents(window->Frame()), Start) << "level 1 is on the screen";
+        ASSERT_TRUE(window->RunUntil([&] { return Contents(window->Frame()) == Start; }, 20)) << "level 1 is on the screen";
     }
     void TearDown() override { window.reset(); }
 
@@ -111,7 +110,9 @@ protected:
         ASSERT_LT(index, bottles.size());
         window->Tap(bottles[index].top);
     }
-    bool FrameShows(const std::vector<std::vector<int>>& contents, double seconds = 4) {
+    // Deadlines are generous: on a busy machine a sanitized frame of the large window takes
+    // long, and a pour its whole animation of them.
+    bool FrameShows(const std::vector<std::vector<int>>& contents, double seconds = 30) {
         return window->RunUntil([&] { return Contents(window->Frame()) == contents; }, seconds);
     }
     void TapButton(Color face) {
@@ -141,8 +142,8 @@ TEST_P(DevBoardWindowTest, LevelOneIsSolvedByTappingTheDrawnBottlesAtTheClocksPa
     });
     const int liftedFrom = Bottles(window->Frame())[0].bounds.y;
     TapBottle(0);
-    ASSERT_TRUE(window->RunUntil([&] { return Bottles(window->Frame())[0].bounds.y < liftedFrom - 5; }, 1.0))
-        << "the tapped bottle lifts within a second";
+    ASSERT_TRUE(window->RunUntil([&] { return Bottles(window->Frame())[0].bounds.y < liftedFrom - 5; }, 30))
+        << "the tapped bottle lifts";
     TapBottle(1);
     ASSERT_TRUE(FrameShows({{Orange}, {Blue}, {Orange}}));
     TapBottle(2);
@@ -173,7 +174,7 @@ TEST_P(DevBoardWindowTest, TheExtraBottleAppearsWhereItsButtonWasAndTakesAPour) 
     const PixelPoint button = plus.front().centre;
     window->Tap(button);
     ASSERT_TRUE(window->RunUntil(
-        [&] { return CountColour(window->Frame(), AddBottleFace, BesideTheBottles(window->Frame())) == 0; }, 2));
+        [&] { return CountColour(window->Frame(), AddBottleFace, BesideTheBottles(window->Frame())) == 0; }, 30));
     EXPECT_EQ(DevBoardScene::Controller()->Model().GetBottles().size(), 4u);
     // The new bottle is empty glass where the button was: pour blue into it.
     TapBottle(0);

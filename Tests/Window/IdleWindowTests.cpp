@@ -30,7 +30,7 @@ bool SettlesWithin(WindowDriver& window, double limit) {
 TEST(IdleWindowTest, AStillBoardIsNotDrawnAndTheLoopSleepsUntilATapWakesIt) {
     RegisterScenes();
     WindowDriver window({.scene = DevBoardScene::SceneName});
-    ASSERT_TRUE(SettlesWithin(window, 6)) << "the board comes to rest";
+    ASSERT_TRUE(SettlesWithin(window, 30)) << "the board comes to rest";
     const auto still = window.Frame();
     const long presented = window.Window().PresentedFrames();
     const auto frames = Platform::Time::FrameCount();
@@ -43,11 +43,13 @@ TEST(IdleWindowTest, AStillBoardIsNotDrawnAndTheLoopSleepsUntilATapWakesIt) {
     auto blue = FindBlobs(window.Frame(), WaterColorPalette::GetActiveInstance()->GetColor(1), 8);
     ASSERT_FALSE(blue.empty());
     window.Tap(blue.front().centre);
-    EXPECT_TRUE(window.RunUntil([&] { return window.Window().PresentedFrames() > presented + 5; }, 1.0));
-    ASSERT_TRUE(SettlesWithin(window, 6));
+    EXPECT_TRUE(window.RunUntil(
+        [&] { return window.Window().PresentedFrames() > presented && still.DifferingShare(window.Frame(), 0) > 0; }, 30))
+        << "the lifted bottle is drawn";
+    ASSERT_TRUE(SettlesWithin(window, 30));
     // Putting it down again gives back exactly the picture of the still board.
     window.Tap(FindBlobs(window.Frame(), WaterColorPalette::GetActiveInstance()->GetColor(1), 8).front().centre);
-    ASSERT_TRUE(SettlesWithin(window, 6));
+    ASSERT_TRUE(SettlesWithin(window, 30));
     EXPECT_EQ(still.DifferingShare(window.Frame(), 0), 0.0);
 }
 

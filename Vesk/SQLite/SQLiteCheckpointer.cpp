@@ -70,7 +70,19 @@ int SQLiteCheckpointer::OnCommit(void* self, sqlite3* connection, const char* sc
     if (pages >= kStalledPages) {
         Platform::Log::Warning("SQLite: the write-ahead log has " + std::to_string(pages) +
                                " pages; copying it back on the committing thread.");
+        std::unique_lock lock(checkpointer._mutex);
+        // A copy the thread is running holds the log's checkpoint lock, and ours would give up
+        // at once while the commits go on growing the log for as long as the disk keeps the
+        // thread: wait for it to end, and keep the thread from starting another meanwhile.
+        checkpointer._changed.wait(lock, [&] { return !checkpointer._running; });
+        checkpointer._requested = false;
+        checkpointer._running = true;
+        lock.unlock();
         sqlite3_wal_checkpoint_v2(connection, schema, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+        lock.lock();
+        checkpointer._running = false;
+        lock.unlock();
+        checkpointer._changed.notify_all();
     } else if (pages >= kCheckpointPages) {
         checkpointer.Request();
     }
@@ -114,7 +126,7 @@ void SQLiteCheckpointer::Run() {
     }
     std::unique_lock lock(_mutex);
     while (true) {
-        _changed.wait(lock, [this] { return _stopping || _requested; });
+        _changed.wait(lock, [this] { return _stopping || (_requested && !_running); });
         if (_stopping) break;
         // Cleared before the copy, so a commit made during it asks for one more.
         _requested = false;
@@ -127,6 +139,7 @@ void SQLiteCheckpointer::Run() {
         lock.lock();
         _running = false;
         ++_checkpoints;
+        _changed.notify_all();
     }
     lock.unlock();
     SQLite3::Close(own);

@@ -19,7 +19,8 @@ namespace Korvashane::Vesk::SQLite {
 class SQLiteCheckpointer {
 public:
     // Pages in the log after which the thread copies it back, and after which a commit does
-    // it itself because the thread has fallen behind.
+    // it itself because the thread has fallen behind (once a copy the thread is running has
+    // ended), so the log never holds much more than kStalledPages.
     static constexpr int kCheckpointPages = 256;
     static constexpr int kStalledPages = 16 * kCheckpointPages;
 
