@@ -151,6 +151,7 @@ struct LocalState {
     std::map<std::string, std::int32_t> months;
     std::map<std::string, std::int32_t> inventory;
     std::map<std::string, std::int64_t> wallets;
+    std::optional<double> bestTime;
     std::vector<std::string> dirty;   // rows not pushed yet, by table and key
     std::vector<std::string> forged;  // rows whose token fails
 };
@@ -400,6 +401,8 @@ private:
             _stack->localTournaments->GetLocalTournamentPlayerGameStatisticsItemAuthenticatorProvider()->Provide();
         for (const auto& row : statistics->Get(_userId, kTournament, kSeason)) {
             const auto id = row.GamePropertyValue().GamePropertyId();
+            if (row.GameId() == kGame && id == kTimeProperty && row.GamePropertyValue().PropertyValue().IsDouble())
+                state.bestTime = std::get<double>(row.GamePropertyValue().PropertyValue().Value());
             if (row.IsDirty()) state.dirty.push_back("tournament statistic " + id);
             if (!statisticAuthenticator->IsAuthentic(row)) state.forged.push_back("tournament statistic " + id);
         }
@@ -519,6 +522,12 @@ private:
                 if (local.inventory[item] != amount)
                     broken << "device " << device << ": the amount of " << item << " is " << local.inventory[item]
                            << ", the cloud's " << amount << "\n";
+            // The cloud keeps what was pushed; a device keeps it as stored, to five decimals.
+            std::optional<double> cloudTime;
+            if (cloud.bestTime) cloudTime = VK::Core::Properties::PropertyValue::RoundToFiveDecimals(*cloud.bestTime);
+            if (local.bestTime != cloudTime)
+                broken << "device " << device << ": the best time is " << local.bestTime.value_or(-1) << ", the cloud's "
+                       << cloudTime.value_or(-1) << "\n";
         }
         return broken.str().empty() ? "" : "after the final sync:\n" + broken.str();
     }
