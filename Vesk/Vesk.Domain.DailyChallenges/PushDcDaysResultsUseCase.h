@@ -1,9 +1,11 @@
 #pragma once
-// Sends the dirty day results whose token verifies.
+// Sends the dirty day results whose token verifies, and marks the month of each completed day
+// it wrote for the months push that follows.
 #include <memory>
 
 #include "Vesk/Vesk.Data.DailyChallenges/Local/ILocalDcDayResultAuthenticator.h"
 #include "Vesk/Vesk.Data.DailyChallenges/Local/ILocalDcDaysResultsRepository.h"
+#include "Vesk/Vesk.Data.DailyChallenges/Local/ILocalDcMonthsResultsRepository.h"
 #include "Vesk/Vesk.Data.DailyChallenges/Remote/IRemoteDcDaysResultsRepository.h"
 #include "Vesk/Vesk.Domain.DailyChallenges/IPushDcDaysResultsUseCase.h"
 
@@ -16,7 +18,9 @@ public:
             localDcDaysResultsRepository,
         std::shared_ptr<Data::DailyChallenges::Remote::IRemoteDcDaysResultsRepository>
             remoteDcDaysResultsRepository,
-        std::shared_ptr<Data::DailyChallenges::Local::ILocalDcDayResultAuthenticator> dayResultAuthenticator);
+        std::shared_ptr<Data::DailyChallenges::Local::ILocalDcDayResultAuthenticator> dayResultAuthenticator,
+        std::shared_ptr<Data::DailyChallenges::Local::ILocalDcMonthsResultsRepository>
+            localDcMonthsResultsRepository);
 
     Platform::Async::Task<std::int32_t> Execute(const UserIdArgument& args) override;
 
@@ -26,6 +30,8 @@ private:
     std::shared_ptr<Data::DailyChallenges::Remote::IRemoteDcDaysResultsRepository>
         _remoteDcDaysResultsRepository;
     std::shared_ptr<Data::DailyChallenges::Local::ILocalDcDayResultAuthenticator> _dayResultAuthenticator;
+    std::shared_ptr<Data::DailyChallenges::Local::ILocalDcMonthsResultsRepository>
+        _localDcMonthsResultsRepository;
 };
 
 }  // namespace Korvashane::Vesk::Domain::DailyChallenges

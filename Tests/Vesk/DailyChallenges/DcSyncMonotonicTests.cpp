@@ -102,6 +102,31 @@ TEST_F(DcSyncMonotonicTest, AFailedMonthsPushMarksDirtyAgainOnlyWhatItClearedAnd
     EXPECT_FALSE(MonthRow(userId, 2026, 2)->Result().IsDirty());
 }
 
+// A completed day whose write failed while its month went counting it, and another device
+// that sends the month meanwhile without that day (it cannot know of it): once the day reaches
+// the cloud, the cloud's month counts it too.
+TEST_F(DcSyncMonotonicTest, ADayThatReachesTheCloudAfterItsMonthWentIsCountedInTheCloudsMonth) {
+    auto userId = Start(first);
+    // A completed day: the days push has nothing to read first, so its batch is the first.
+    App()->InjectFailure(Platform::Cloud::CloudOperation::CommitBatch,
+                         Platform::Cloud::CloudErrorCode::Unavailable);
+    Save(2026, 1, 4, 100);
+    Settle();
+    ASSERT_TRUE(Day(userId, 2026, 1, 4).value().IsDirty()) << "the days batch failed";
+    ASSERT_EQ(CloudCompleted(userId, 2026, 1), 1) << "the month went, counting the day";
+
+    Start(second, userId);
+    Save(2026, 1, 1, 100);
+    Settle();
+    ASSERT_EQ(CloudCompleted(userId, 2026, 1), 1);
+
+    Start(first, userId);
+    PushAll(userId);
+    EXPECT_EQ(CloudDay(userId, 2026, 1, 4).value().DcDayResult().Progress(), 100);
+    EXPECT_EQ(CloudCompleted(userId, 2026, 1), 2);
+    EXPECT_FALSE(MonthRow(userId, 2026, 1)->Result().IsDirty());
+}
+
 // A device comes back from an offline spell with a day completed there, holding a month that
 // counts only that day while the cloud counts two others: whether it pushes before any pull or
 // pulls first, the cloud ends counting all three.

@@ -5,8 +5,7 @@
 // cloud. A failing sequence is shrunk by removing steps and printed with its seed.
 //
 // SYNC_SEQUENCES=N runs N sequences (default 200), SYNC_SEED=S reruns the one of seed S,
-// SYNC_STEPS=K makes sequences of K steps (default 10), SYNC_SKIP=days,months,inventory,wallets,tournaments
-// leaves out the checks of those areas while a fault there is being mended.
+// SYNC_STEPS=K makes sequences of K steps (default 10).
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -146,28 +145,13 @@ std::string DayId(std::int64_t dayTimestamp) {
 }
 std::string MonthOf(const std::string& dayId) { return dayId.substr(0, dayId.rfind('-')); }
 
-struct Skips {
-    bool days = false, months = false, inventory = false, wallets = false, tournaments = false;
-    static Skips FromEnvironment() {
-        Skips skips;
-        if (const char* text = std::getenv("SYNC_SKIP")) {
-            std::string s(text);
-            skips.days = s.find("days") != std::string::npos;
-            skips.months = s.find("months") != std::string::npos;
-            skips.inventory = s.find("inventory") != std::string::npos;
-            skips.wallets = s.find("wallets") != std::string::npos;
-            skips.tournaments = s.find("tournaments") != std::string::npos;
-        }
-        return skips;
-    }
-};
-
 // What one device holds for the player.
 struct LocalState {
     std::map<std::string, std::int32_t> days;
     std::map<std::string, std::int32_t> months;
     std::map<std::string, std::int32_t> inventory;
     std::map<std::string, std::int64_t> wallets;
+    std::optional<double> bestTime;
     std::vector<std::string> dirty;   // rows not pushed yet, by table and key
     std::vector<std::string> forged;  // rows whose token fails
 };
@@ -178,8 +162,8 @@ const char* kItems[] = {"sync-a", "sync-b", "sync-c"};
 // copied.
 class World {
 public:
-    World(const fs::path& root, const fs::path& templateFolder, const std::string& userId, Skips skips)
-        : _root(root), _userId(userId), _skips(skips) {
+    World(const fs::path& root, const fs::path& templateFolder, const std::string& userId)
+        : _root(root), _userId(userId) {
         fs::copy(templateFolder, root, fs::copy_options::recursive);
         ::setenv(Platform::Cloud::CloudApp::ServerFileVariable, (root / "cloud_server.sqlite").c_str(), 1);
         for (int i = 0; i < 3; ++i)
@@ -417,6 +401,8 @@ private:
             _stack->localTournaments->GetLocalTournamentPlayerGameStatisticsItemAuthenticatorProvider()->Provide();
         for (const auto& row : statistics->Get(_userId, kTournament, kSeason)) {
             const auto id = row.GamePropertyValue().GamePropertyId();
+            if (row.GameId() == kGame && id == kTimeProperty && row.GamePropertyValue().PropertyValue().IsDouble())
+                state.bestTime = std::get<double>(row.GamePropertyValue().PropertyValue().Value());
             if (row.IsDirty()) state.dirty.push_back("tournament statistic " + id);
             if (!statisticAuthenticator->IsAuthentic(row)) state.forged.push_back("tournament statistic " + id);
         }
@@ -429,40 +415,30 @@ private:
         return state;
     }
 
-    bool Checked(const std::string& what) const {
-        auto starts = [&](const char* prefix) { return what.rfind(prefix, 0) == 0; };
-        if (starts("day") || starts("game save")) return !_skips.days;
-        if (starts("month")) return !_skips.months;
-        if (starts("inventory")) return !_skips.inventory;
-        if (starts("wallet")) return !_skips.wallets;
-        if (starts("tournament")) return !_skips.tournaments;
-        return true;
-    }
-
     std::string CheckQuietPoint() {
         std::ostringstream broken;
         if (_stack) {
             auto local = ReadLocal();
             for (const auto& row : local.forged)
-                if (Checked(row)) broken << "device " << _current << ": the token of " << row << " does not verify\n";
+                broken << "device " << _current << ": the token of " << row << " does not verify\n";
             auto& ever = _ever100[_current];
             for (const auto& day : ever)
-                if (!_skips.days && local.days[day] < 100)
+                if (local.days[day] < 100)
                     broken << "device " << _current << ": the completed day " << day << " went back to " << local.days[day] << "\n";
             for (const auto& [day, progress] : local.days)
                 if (progress == 100) ever.insert(day);
         }
         auto cloud = CloudState::Read(App(), _userId);
         for (const auto& day : _cloud100)
-            if (!_skips.days && cloud.days[day] < 100) broken << "cloud: the completed day " << day << " went back to " << cloud.days[day] << "\n";
+            if (cloud.days[day] < 100) broken << "cloud: the completed day " << day << " went back to " << cloud.days[day] << "\n";
         for (const auto& [day, progress] : cloud.days)
             if (progress == 100) _cloud100.insert(day);
         for (const auto& [month, most] : _cloudMonths)
-            if (!_skips.months && cloud.months[month] < most)
+            if (cloud.months[month] < most)
                 broken << "cloud: the completed days of " << month << " went down from " << most << " to " << cloud.months[month] << "\n";
         for (const auto& [month, count] : cloud.months) _cloudMonths[month] = std::max(_cloudMonths[month], count);
         for (const auto& [item, most] : _cloudInventory)
-            if (!_skips.inventory && cloud.inventory[item] < most)
+            if (cloud.inventory[item] < most)
                 broken << "cloud: the amount of " << item << " went down from " << most << " to " << cloud.inventory[item] << "\n";
         for (const auto& [item, amount] : cloud.inventory) _cloudInventory[item] = std::max(_cloudInventory[item], amount);
         return broken.str();
@@ -497,7 +473,7 @@ private:
                 Try(wallets->Execute(Player()));
                 PushStatistics();
                 Settle(false);
-                if (walletsDirty && !_skips.wallets) {
+                if (walletsDirty) {
                     auto cloud = CloudState::Read(App(), _userId);
                     auto local = _stack->Wallets()->GetLocalWallets(_userId).front().Wallet().Balance();
                     if (cloud.wallets["coins"] != local)
@@ -511,52 +487,53 @@ private:
         if (!broken.str().empty()) return "after the final sync:\n" + broken.str();
 
         auto cloud = CloudState::Read(App(), _userId);
-        if (!_skips.days) {
+        {
             std::set<std::string> cloudCompleted;
             for (const auto& [day, progress] : cloud.days)
                 if (progress == 100) cloudCompleted.insert(day);
             for (const auto& day : _completed)
                 if (!cloudCompleted.contains(day)) broken << "cloud: the completed day " << day << " is lost (" << cloud.days[day] << ")\n";
         }
-        if (!_skips.months) {
+        {
             std::map<std::string, std::int32_t> completedByMonth;
             for (const auto& day : _completed) ++completedByMonth[MonthOf(day)];
             for (const auto& [month, count] : completedByMonth)
                 if (cloud.months[month] != count)
                     broken << "cloud: " << month << " counts " << cloud.months[month] << " completed days, the player has " << count << "\n";
         }
-        if (!_skips.inventory)
-            for (const auto& [item, amount] : _granted)
-                if (cloud.inventory[item] != amount)
-                    broken << "cloud: the amount of " << item << " is " << cloud.inventory[item] << ", granted " << amount << "\n";
+        for (const auto& [item, amount] : _granted)
+            if (cloud.inventory[item] != amount)
+                broken << "cloud: the amount of " << item << " is " << cloud.inventory[item] << ", granted " << amount << "\n";
         for (int device = 0; device < 3; ++device) {
             Use(device);
             PullAll();
             Settle(false);
             auto local = ReadLocal();
             for (const auto& row : local.dirty)
-                if (Checked(row)) broken << "device " << device << ": " << row << " never reached the cloud\n";
-            if (!_skips.days)
-                for (const auto& [day, progress] : cloud.days)
-                    if (local.days[day] != progress)
-                        broken << "device " << device << ": the day " << day << " holds " << local.days[day] << ", the cloud " << progress << "\n";
-            if (!_skips.months)
-                for (const auto& [month, count] : cloud.months)
-                    if (local.months[month] != count)
-                        broken << "device " << device << ": " << month << " counts " << local.months[month] << " completed days, the cloud "
-                               << count << "\n";
-            if (!_skips.inventory)
-                for (const auto& [item, amount] : cloud.inventory)
-                    if (local.inventory[item] != amount)
-                        broken << "device " << device << ": the amount of " << item << " is " << local.inventory[item]
-                               << ", the cloud's " << amount << "\n";
+                broken << "device " << device << ": " << row << " never reached the cloud\n";
+            for (const auto& [day, progress] : cloud.days)
+                if (local.days[day] != progress)
+                    broken << "device " << device << ": the day " << day << " holds " << local.days[day] << ", the cloud " << progress << "\n";
+            for (const auto& [month, count] : cloud.months)
+                if (local.months[month] != count)
+                    broken << "device " << device << ": " << month << " counts " << local.months[month] << " completed days, the cloud "
+                           << count << "\n";
+            for (const auto& [item, amount] : cloud.inventory)
+                if (local.inventory[item] != amount)
+                    broken << "device " << device << ": the amount of " << item << " is " << local.inventory[item]
+                           << ", the cloud's " << amount << "\n";
+            // The cloud keeps what was pushed; a device keeps it as stored, to five decimals.
+            std::optional<double> cloudTime;
+            if (cloud.bestTime) cloudTime = VK::Core::Properties::PropertyValue::RoundToFiveDecimals(*cloud.bestTime);
+            if (local.bestTime != cloudTime)
+                broken << "device " << device << ": the best time is " << local.bestTime.value_or(-1) << ", the cloud's "
+                       << cloudTime.value_or(-1) << "\n";
         }
         return broken.str().empty() ? "" : "after the final sync:\n" + broken.str();
     }
 
     fs::path _root;
     std::string _userId;
-    Skips _skips;
     std::vector<std::unique_ptr<TestSupport::VeskInstallation>> _devices;
     std::vector<std::unique_ptr<SyncStack>> _stacks;
     std::vector<std::shared_ptr<Platform::Cloud::CloudApp>> _apps;
@@ -628,7 +605,7 @@ protected:
 
     // The first broken invariant of the sequence, or empty.
     std::string Play(const std::vector<Step>& steps, std::size_t& failedAt) {
-        World world(Root() / ("run" + std::to_string(++runs)), templateFolder, userId, Skips::FromEnvironment());
+        World world(Root() / ("run" + std::to_string(++runs)), templateFolder, userId);
         return world.Play(steps, failedAt);
     }
 
@@ -677,7 +654,8 @@ TEST_P(RandomizedSyncTest, NoSequenceOfDevicesFailuresAndRestartsLosesOrLowersAn
         if (broken.empty()) continue;
         ++failures;
         auto shortest = Shrink(steps, failedAt, broken);
-        ADD_FAILURE() << "seed " << seed << " (SYNC_SEED=" << seed << "), shortest failing sequence:\n"
+        ADD_FAILURE() << "seed " << seed << " (SYNC_SEED=" << seed << " SYNC_STEPS=" << length
+                      << " reruns it), shortest failing sequence:\n"
                       << Describe(shortest) << broken;
     }
 }

@@ -109,6 +109,7 @@ struct CloudState {
     std::map<std::string, std::int32_t> months;  // completed days by month document id
     std::map<std::string, std::int32_t> inventory;
     std::map<std::string, std::int64_t> wallets;
+    std::optional<double> bestTime;  // the season entry's statistic, if any
 
     static CloudState Read(const std::shared_ptr<Platform::Cloud::CloudApp>& app, const std::string& userId) {
         Platform::Cloud::ServerOperator server(app->Server());
@@ -126,6 +127,14 @@ struct CloudState {
         each("daily_challenges_summary", "days_completed", state.months);
         each("inventory", "amount", state.inventory);
         each("wallets", "balance", state.wallets);
+        if (auto entry = server.Get(std::string("vesk_tournaments_seasons_players/") + kSeason + "-" + userId, userId)) {
+            auto games = entry->fields.find("game_statistics");
+            if (games != entry->fields.end() && games->second.AsMap().contains(kGame)) {
+                const auto& statistics = games->second.AsMap().at(kGame).AsMap();
+                if (auto time = statistics.find(kTimeProperty); time != statistics.end())
+                    state.bestTime = time->second.AsDouble();
+            }
+        }
         return state;
     }
 };

@@ -100,7 +100,8 @@ DailyChallengesDomainModule::DailyChallengesDomainModule(
         return std::make_shared<PushDcDaysResultsUseCase>(
             local->GetLocalDcDaysResultsRepositoryProvider()->Provide(),
             remote->GetRemoteDcDayResultsRepositoryProvider()->Provide(),
-            local->GetLocalDcDayResultAuthenticatorProvider()->Provide());
+            local->GetLocalDcDayResultAuthenticatorProvider()->Provide(),
+            local->GetLocalDcMonthsResultsRepositoryProvider()->Provide());
     });
     _pushSaves = PerRequest<IPushDcGameSavesUseCase>([local, remote] {
         return std::make_shared<PushDcGameSavesUseCase>(
