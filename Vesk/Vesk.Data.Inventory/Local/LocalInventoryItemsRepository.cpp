@@ -1,6 +1,7 @@
 #include "Vesk/Vesk.Data.Inventory/Local/LocalInventoryItemsRepository.h"
 
 #include <cstdint>
+#include <string>
 
 #include "Platform/Core/Exceptions.h"
 #include "Vesk/Vesk.Core.Database/Migrations/MigrationSteps.h"
@@ -29,6 +30,15 @@ constexpr const char* kSelectItems =
     "USERS_INVENTORY_ITEMS.IS_DIRTY,CATALOG_ITEMS.PATH,CATALOG_ITEMS.CLASS,CATALOG_ITEMS.FAMILY "
     "FROM USERS_INVENTORY_ITEMS INNER JOIN CATALOG_ITEMS ON CATALOG_ITEMS.ID = USERS_INVENTORY_ITEMS.CATALOG_ITEM_ID "
     "WHERE USERS_INVENTORY_ITEMS.USER_ID = ?;";
+
+const std::string kUpsertHead =
+    "INSERT INTO USERS_INVENTORY_ITEMS(USER_ID,CATALOG_ITEM_ID,AMOUNT,CREATED_AT,UPDATED_AT,TOKEN,IS_DIRTY) "
+    "VALUES (?, ?, ?, ?, ?, ?, ?) ON CONFLICT (USER_ID, CATALOG_ITEM_ID) DO UPDATE SET "
+    "AMOUNT = excluded.AMOUNT,UPDATED_AT = excluded.UPDATED_AT,TOKEN = excluded.TOKEN,IS_DIRTY = excluded.IS_DIRTY";
+// An amount only grows: the stored row changes only for a greater one.
+const std::string kUpsertItem = kUpsertHead + " WHERE AMOUNT < excluded.AMOUNT;";
+// A row that failed its check is no amount of the player's: the cloud's takes its place.
+const std::string kReplaceItem = kUpsertHead + ";";
 }  // namespace
 
 LocalInventoryItemsRepository::LocalInventoryItemsRepository(
@@ -40,16 +50,7 @@ LocalInventoryItemsRepository::LocalInventoryItemsRepository(
 }
 
 void LocalInventoryItemsRepository::AddOrUpdateLocalInventoryItems(const std::vector<LocalInventoryItemRawData>& items) {
-    Core::Database::MigrationSteps::RunInTransaction(*_database, [&](Core::Database::IDatabase& database) {
-        for (const auto& item : items)
-            database.Execute(
-                "INSERT INTO USERS_INVENTORY_ITEMS(USER_ID,CATALOG_ITEM_ID,AMOUNT,CREATED_AT,UPDATED_AT,TOKEN,IS_DIRTY) "
-                "VALUES (?, ?, ?, ?, ?, ?, ?) ON CONFLICT (USER_ID, CATALOG_ITEM_ID) DO UPDATE SET "
-                "AMOUNT = excluded.AMOUNT,UPDATED_AT = excluded.UPDATED_AT,TOKEN = excluded.TOKEN,"
-                "IS_DIRTY = excluded.IS_DIRTY WHERE AMOUNT < excluded.AMOUNT;",
-                item.UserId(), item.CatalogItemId(), item.Amount(), item.CreatedAt(), item.UpdatedAt(), item.Token(),
-                Flag(item.IsDirty()));
-    });
+    Upsert(items, kUpsertItem);
 }
 
 void LocalInventoryItemsRepository::SetLocalInventoryItemsDirty(const std::string& userId, bool isDirty) {
@@ -76,15 +77,14 @@ std::vector<LocalInventoryItem> LocalInventoryItemsRepository::GetLocalInventory
 }
 
 void LocalInventoryItemsRepository::ReplaceLocalInventoryItems(const std::vector<LocalInventoryItemRawData>& items) {
+    Upsert(items, kReplaceItem);
+}
+
+void LocalInventoryItemsRepository::Upsert(const std::vector<LocalInventoryItemRawData>& items, const std::string& sql) {
     Core::Database::MigrationSteps::RunInTransaction(*_database, [&](Core::Database::IDatabase& database) {
         for (const auto& item : items)
-            database.Execute(
-                "INSERT INTO USERS_INVENTORY_ITEMS(USER_ID,CATALOG_ITEM_ID,AMOUNT,CREATED_AT,UPDATED_AT,TOKEN,IS_DIRTY) "
-                "VALUES (?, ?, ?, ?, ?, ?, ?) ON CONFLICT (USER_ID, CATALOG_ITEM_ID) DO UPDATE SET "
-                "AMOUNT = excluded.AMOUNT,UPDATED_AT = excluded.UPDATED_AT,TOKEN = excluded.TOKEN,"
-                "IS_DIRTY = excluded.IS_DIRTY;",
-                item.UserId(), item.CatalogItemId(), item.Amount(), item.CreatedAt(), item.UpdatedAt(), item.Token(),
-                Flag(item.IsDirty()));
+            database.Execute(sql, item.UserId(), item.CatalogItemId(), item.Amount(), item.CreatedAt(),
+                             item.UpdatedAt(), item.Token(), Flag(item.IsDirty()));
     });
 }
 

@@ -21,6 +21,8 @@ public:
     void ReplaceLocalInventoryItems(const std::vector<LocalInventoryItemRawData>& items) override;
 
 private:
+    void Upsert(const std::vector<LocalInventoryItemRawData>& items, const std::string& sql);
+
     std::shared_ptr<Core::Database::IDatabase> _database;
     std::unique_ptr<LocalInventoryItemFromCursorMapper> _localInventoryItemFromCursorMapper;
 };
