@@ -9,11 +9,15 @@ namespace Korvashane::Tessaline::App::Analytics {
 namespace Sdk = ::Platform::Analytics;
 
 Platform::Async::Task<> CloudAnalyticsService::PerfromInitialization() {
-    Platform::Async::TaskCompletionSource<> checked;
+    // Only the callback holds the source: an SDK that drops the callback unanswered (its loop
+    // reset, itself gone) cancels the wait instead of leaving it, and this frame, for ever.
+    Platform::Async::Task<> checked;
     std::exception_ptr failure;
     try {
+        Platform::Async::TaskCompletionSource<> source;
+        checked = source.Task();
         Sdk::CloudAnalyticsSdk::Instance().CheckAndFixDependencies(
-            [checked](Sdk::DependencyStatus) { checked.TrySetResult(); });
+            [source = std::move(source)](Sdk::DependencyStatus) { source.TrySetResult(); });
     } catch (...) {
         failure = std::current_exception();
     }
@@ -21,7 +25,7 @@ Platform::Async::Task<> CloudAnalyticsService::PerfromInitialization() {
         Korvashane::Engine::Logging::KVLog::LogError(failure);
         throw Platform::AggregateException(failure);
     }
-    co_await checked.Task();
+    co_await checked;
 }
 
 void CloudAnalyticsService::PerformTrackEvent(const std::string& eventName,

@@ -9,9 +9,11 @@ namespace Sdk = ::Platform::Analytics;
 
 Platform::Async::Task<> SocialService::PerfromInitialization() {
     co_await Platform::Async::SwitchToMainThread();
-    Platform::Async::TaskCompletionSource<> initialized;
-    Sdk::SocialSdk::Instance().Init([initialized] { initialized.TrySetResult(); });
-    co_await initialized.Task();
+    // Only the callback holds the source, so a callback the SDK drops cancels the wait.
+    Platform::Async::TaskCompletionSource<> source;
+    auto initialized = source.Task();
+    Sdk::SocialSdk::Instance().Init([source = std::move(source)] { source.TrySetResult(); });
+    co_await initialized;
 }
 
 void SocialService::PerformTrackEvent(const std::string& eventName, const OptionalAnalyticsArgs& args) {

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 
 #include "Platform/Core/Exceptions.h"
 #include "Platform/Core/GameObject.h"
+#include "Platform/Core/Loop.h"
 #include "Tests/App/Analytics/AnalyticsTestBed.h"
 #include "Tests/Support/LogCapture.h"
 
@@ -90,6 +92,41 @@ TEST_F(AnalyticsSinksTest, ASinkThatNeverStartsKeepsItsQueue) {
     Sdk::SocialSdk::Instance().AnswerHeldBackStarts();
     Pass(0.25);
     EXPECT_EQ(Social(), std::vector<std::string>{"kept"});
+}
+
+// The end of the loop's run drops the answers the SDKs still owed: a start-up waiting on one
+// ends failed, the sink can start again and its queue is kept, and nothing waits on for ever.
+TEST_F(AnalyticsSinksTest, AStartUpWhoseAnswerTheEndOfTheRunDropsFailsAndTheNextStartDelivers) {
+    struct Case {
+        const char* sink;
+        std::function<std::shared_ptr<IAnalyticsService>()> create;
+        std::function<void(Sdk::SdkStartBehaviour)> behave;
+        std::function<std::vector<std::string>()> delivered;
+    };
+    const std::vector<Case> cases{
+        {"cloud", [] { return std::shared_ptr<IAnalyticsService>(CloudAnalyticsService::Create()); },
+         [](Sdk::SdkStartBehaviour b) { Sdk::CloudAnalyticsSdk::Instance().SetBehaviour(b); }, Cloud},
+        {"social", [] { return std::shared_ptr<IAnalyticsService>(SocialService::Create()); },
+         [](Sdk::SdkStartBehaviour b) { Sdk::SocialSdk::Instance().SetBehaviour(b); }, Social},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.sink);
+        c.behave({.DelaySeconds = 3});
+        auto sink = c.create();
+        sink->TrackEvent("kept", std::nullopt);
+        auto first = sink->Initialize();
+        Pass(1);
+        ASSERT_FALSE(first.IsCompleted());
+        Platform::Loop::Reset();
+        ASSERT_TRUE(first.IsCompleted()) << "the start-up still waits for an answer that can no longer come";
+        EXPECT_FALSE(first.IsCompletedSuccessfully());
+        EXPECT_EQ(sink->State(), ServiceState::None);
+        EXPECT_TRUE(c.delivered().empty());
+
+        c.behave({});
+        Start(sink);
+        EXPECT_EQ(c.delivered(), std::vector<std::string>{"kept"});
+    }
 }
 
 TEST_F(AnalyticsSinksTest, AFailedStartLeavesTheQueueAndFailsWaitersSoALaterStartDeliversIt) {
