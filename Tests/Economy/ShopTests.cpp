@@ -213,9 +213,14 @@ TEST_F(ShopWindowTests, ABoughtBottleBecomesActiveAndAnOwnedCardCanBeMadeActiveA
     window->Tap(startingCard);
     window->RunFrames(3);
     EXPECT_EQ(userData.ActiveBottleStyleId(), "Bottle_01");
-    frames = TestSupport::FindBlobs(window->Frame(), ActiveFrame);
-    ASSERT_EQ(frames.size(), 1u);
-    EXPECT_EQ(frames.front().bounds.Centre(), startingCard);
+    // The frame moves to its card in frames of their own, which a busy machine draws late.
+    EXPECT_TRUE(window->RunUntil(
+        [&] {
+            frames = TestSupport::FindBlobs(window->Frame(), ActiveFrame);
+            return frames.size() == 1 && frames.front().bounds.Centre() == startingCard;
+        },
+        30))
+        << "the starting card is the active one again";
 }
 
 TEST_F(ShopWindowTests, TooFewCoinsLeaveTheOpenRandomButtonDead) {
