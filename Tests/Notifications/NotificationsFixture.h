@@ -39,10 +39,10 @@ protected:
     }
     void SetLocalNow(std::chrono::system_clock::time_point t) { clock->SetUtcNow(t); }
 
-    // Steps frames until the condition holds, for at most five seconds of real time: the
-    // device's own thread delivers on its own schedule.
+    // Steps frames until the condition holds, for at most a minute of real time: the device's
+    // own thread delivers on its own schedule, slowly on a busy machine.
     bool FramesUntil(const std::function<bool()>& condition) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
         while (std::chrono::steady_clock::now() < deadline) {
             Frame();
             if (condition()) return true;

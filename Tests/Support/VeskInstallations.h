@@ -124,6 +124,15 @@ protected:
     static T Run(const Platform::Async::Task<T>& task) {
         return VeskInstallation::Run(task);
     }
+    // Lets the background work end however slowly the emulator's worker runs: its queue
+    // drains, then the continuations of its answers run on the main thread, as often as it
+    // takes for what those send in turn. The clock stands still meanwhile.
+    static void SettleCloud() {
+        for (int i = 0; i < 30; ++i) {
+            Platform::Cloud::CloudApp::DefaultInstance()->WaitUntilIdle();
+            Platform::Loop::StepFrames(10, 0);
+        }
+    }
 
     TempDir temp;
     VeskInstallation first{temp / "first", "1111aaaa2222bbbb3333cccc4444dddd"};

@@ -55,7 +55,7 @@ protected:
             {userId, Config::TournamentId, seasonId}));
     }
     // Lets the background work (the cloud profile's creation and its follow-up pull) end.
-    void Settle() { Frames(200, 0); }
+    void Settle() { SettleCloud(); }
 
     // The stored statistic of the player, by property.
     std::optional<Local::LocalTournamentPlayerGameStatisticsItem> Statistic(const std::string& seasonId,

@@ -87,14 +87,39 @@ TEST_F(RegistrationTest, FailingPullsAreWarningsAndRegistrationGoesOnOnLocalData
     Settle();
 }
 
-TEST_F(RegistrationTest, AFailedCloudCreationLeavesTheRowsDirtyForTheNextPush) {
+TEST_F(RegistrationTest, AFailedOrTimedOutCloudCreationLeavesTheRowsDirtyForTheNextPush) {
     auto cloud = Platform::Cloud::CloudApp::DefaultInstance();
-    cloud->InjectFailure(Platform::Cloud::CloudOperation::CommitBatch, Platform::Cloud::CloudErrorCode::Unavailable, 1);
-    Register("s1");
-    Settle();
-    EXPECT_EQ(Count("SELECT COUNT(*) AS V FROM TOURNAMENTS_PLAYERS WHERE IS_DIRTY = 1;"), 1);
-    EXPECT_EQ(Count("SELECT COUNT(*) AS V FROM TOURNAMENTS_PLAYERS_RESULTS WHERE IS_DIRTY = 1;"), 1);
-    EXPECT_EQ(Count("SELECT COUNT(*) AS V FROM TOURNAMENTS_PLAYERS_GAMES_STATISTICS WHERE IS_DIRTY = 1;"), 2);
+    const auto expectDirty = [&](const std::string& seasonId, const char* when) {
+        const auto dirty = [&](const std::string& table) {
+            return Count("SELECT COUNT(*) AS V FROM " + table + " WHERE IS_DIRTY = 1 AND TOURNAMENT_SEASON_ID = '" +
+                         seasonId + "';");
+        };
+        EXPECT_EQ(dirty("TOURNAMENTS_PLAYERS"), 1) << when;
+        EXPECT_EQ(dirty("TOURNAMENTS_PLAYERS_RESULTS"), 1) << when;
+        EXPECT_EQ(dirty("TOURNAMENTS_PLAYERS_GAMES_STATISTICS"), 2) << when;
+    };
+    {
+        SCOPED_TRACE("the cloud refuses the write");
+        cloud->InjectFailure(Platform::Cloud::CloudOperation::CommitBatch, Platform::Cloud::CloudErrorCode::Unavailable,
+                             1);
+        Register("s1");
+        Settle();
+        EXPECT_TRUE(log.Contains("injected failure of CommitBatch"));
+        expectDirty("s1", "after the refusal");
+    }
+    {
+        SCOPED_TRACE("the write outlasts its time limit, and the server takes it later");
+        cloud->HoldWrites();
+        Register("s2");
+        Frame(VK::Core::Cloud::CloudContext::WriteTimeout + 1);
+        Settle();
+        EXPECT_TRUE(log.Contains("The operation has timed out"));
+        expectDirty("s2", "after the time-out");
+        cloud->ReleaseWrites();
+        Settle();
+        EXPECT_EQ(CloudJoinedAt("s2"), Now()) << "the held write reached the server";
+        expectDirty("s2", "after the late write");
+    }
 }
 
 TEST_F(RegistrationTest, AUserWithoutAUserRowIsRefusedOnceTheDatabaseRefusesItsRows) {
