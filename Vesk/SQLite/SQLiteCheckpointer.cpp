@@ -53,6 +53,9 @@ void SQLiteCheckpointer::Stop() {
     }
     _changed.notify_all();
     if (_thread.joinable() && _thread.get_id() != std::this_thread::get_id()) _thread.join();
+    // A copy asked for just before the end is not made by the thread: the close folds the log in.
+    std::lock_guard lock(_mutex);
+    _requested = false;
 }
 
 int SQLiteCheckpointer::Checkpoints() const {

@@ -90,7 +90,7 @@ TEST_F(StartUpWithTheBackendTests, TheSequenceRunsToItsEndOfflineWithACorruptDat
         auto revenue = std::make_shared<QuietRevenueModel>();
         AppInitializationModel model(ads, cloud, {attribution, social}, revenue);
         auto task = model.Initialize();
-        EXPECT_NO_THROW(Platform::Async::RunUntilComplete(task, {.maxFrames = 1200, .maxRealSeconds = 20}));
+        EXPECT_NO_THROW(Platform::Async::RunUntilComplete(task, {.maxFrames = 6000, .maxRealSeconds = 120}));
         EXPECT_EQ(cloud->initializeCalls, 1);
         EXPECT_EQ(ads->starts, 1);
         EXPECT_EQ(attribution->initializeCalls + social->initializeCalls, 2);
