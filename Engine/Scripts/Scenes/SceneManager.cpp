@@ -597,13 +597,6 @@ Task<> SceneManager::CleanUpResources() {
         }
         job = *_unloadAssetsTask;
     }
-    if (owner) {
-        co_await Platform::Async::SwitchToMainThread();
-        Platform::UI::Sprite::ReleaseUnused();
-        ++_assetCleanupCount;
-        co_await Platform::Async::NextFrame();
-        job.SetResult();
-    }
     if (!owner) {
         // A waiter keeps only the task, so a cleanup cut short by the end of the run cancels it.
         auto finished = job.Task();
@@ -611,11 +604,13 @@ Task<> SceneManager::CleanUpResources() {
         co_await finished;
         co_return;
     }
-    co_await job.Task();
-    if (owner) {
-        std::lock_guard lock(_assetsLocker);
-        _unloadAssetsTask.reset();
-    }
+    co_await Platform::Async::SwitchToMainThread();
+    Platform::UI::Sprite::ReleaseUnused();
+    ++_assetCleanupCount;
+    co_await Platform::Async::NextFrame();
+    job.SetResult();
+    std::lock_guard lock(_assetsLocker);
+    _unloadAssetsTask.reset();
 }
 
 bool SceneManager::CanCloseScene(SceneController& scene) {
