@@ -63,17 +63,20 @@ SceneManager::SceneManager() {
 }
 
 SceneManager::InFlight::InFlight(SceneManager& manager, std::shared_ptr<void> item)
-    : _manager(manager), _item(std::move(item)) {
+    : _manager(manager), _item(item.get()) {
     std::lock_guard lock(_manager._inFlightLocker);
-    _manager._inFlight.push_back(_item);
+    _manager._inFlight.push_back(std::move(item));
 }
 
 SceneManager::InFlight::~InFlight() {
+    std::shared_ptr<void> released;  // let go outside the lock
     std::lock_guard lock(_manager._inFlightLocker);
     auto& list = _manager._inFlight;
-    auto it = std::find(list.begin(), list.end(), _item);
-    if (it != list.end())
+    auto it = std::find_if(list.begin(), list.end(), [this](const auto& held) { return held.get() == _item; });
+    if (it != list.end()) {
+        released = std::move(*it);
         list.erase(it);
+    }
 }
 
 void SceneManager::Reset() {
@@ -396,11 +399,14 @@ Task<> SceneManager::PerformOpenScene(OpenSceneParams sceneParams) {
         exits = PrepareToUnloadNode(reference, !child, condition, sceneParams.Endpoint());
     }
 
-    if (auto pending = [this] {
+    // Only the task is kept: holding the source here would leave this open waiting for ever
+    // on a cleanup that the end of the run cuts short.
+    if (auto pending = [this]() -> Task<> {
             std::lock_guard lock(_assetsLocker);
-            return _unloadAssetsTask;
-        }())
-        co_await pending->Task();
+            return _unloadAssetsTask ? _unloadAssetsTask->Task() : Task<>();
+        }();
+        pending.IsValid())
+        co_await pending;
 
     co_await Platform::Async::SwitchToMainThread();
     auto operation = LoadSceneAsync(sceneParams.Endpoint(), Platform::LoadSceneMode::Additive);
@@ -438,6 +444,8 @@ Task<> SceneManager::PerformOpenScene(OpenSceneParams sceneParams) {
             auto enter = transitions->SceneIn(fromScene);
             co_await WaitForTransition(std::move(enter));
         }
+    } catch (const Platform::OperationCanceledException&) {
+        throw;  // the run ended: nothing is left to unwind
     } catch (const std::exception& e) {
         KVLog::LogError("Scene [" + sceneParams.Endpoint() + "] failed to open: " + e.what());
         failed = true;
@@ -534,10 +542,26 @@ Task<> SceneManager::TransitionOut(std::shared_ptr<Async::TransitionInstruction>
 }
 
 Task<> SceneManager::WaitForTransition(std::shared_ptr<Async::TransitionInstruction> transition) {
-    if (!transition)
+    if (!transition || transition->IsCompleted())
         co_return;
+    // The wait is a source that only the instruction's completion handler holds, and this frame
+    // keeps neither: when whatever drives the transition (an animation in a scene the end of the
+    // run destroys) drops it unfinished, the source goes with it and cancels the wait instead of
+    // leaving this frame, and the open or close awaiting it, for ever.
+    Platform::Async::Task<> ended;
+    {
+        Platform::Async::TaskCompletionSource<> source;
+        ended = source.Task();
+        auto connection = std::make_shared<Platform::Connection>();
+        *connection = transition->OnCompleted([source = std::move(source), connection](Async::TransitionInstruction&) {
+            connection->Disconnect();
+            source.TrySetResult();
+        });
+    }
     InFlight keep(*this, transition);
-    co_await transition;
+    transition->AllowRun();
+    transition.reset();
+    co_await ended;
 }
 
 Task<> SceneManager::UnloadSceneTask(Platform::Scene scene) {
@@ -573,18 +597,20 @@ Task<> SceneManager::CleanUpResources() {
         }
         job = *_unloadAssetsTask;
     }
-    if (owner) {
-        co_await Platform::Async::SwitchToMainThread();
-        Platform::UI::Sprite::ReleaseUnused();
-        ++_assetCleanupCount;
-        co_await Platform::Async::NextFrame();
-        job.SetResult();
+    if (!owner) {
+        // A waiter keeps only the task, so a cleanup cut short by the end of the run cancels it.
+        auto finished = job.Task();
+        job = {};
+        co_await finished;
+        co_return;
     }
-    co_await job.Task();
-    if (owner) {
-        std::lock_guard lock(_assetsLocker);
-        _unloadAssetsTask.reset();
-    }
+    co_await Platform::Async::SwitchToMainThread();
+    Platform::UI::Sprite::ReleaseUnused();
+    ++_assetCleanupCount;
+    co_await Platform::Async::NextFrame();
+    job.SetResult();
+    std::lock_guard lock(_assetsLocker);
+    _unloadAssetsTask.reset();
 }
 
 bool SceneManager::CanCloseScene(SceneController& scene) {

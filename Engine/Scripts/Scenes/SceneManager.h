@@ -139,7 +139,9 @@ private:
     Platform::Async::Task<> WaitForTransition(std::shared_ptr<Async::TransitionInstruction> transition);
 
     // What a running sequence waits on stays listed here until the wait is over, so a sequence
-    // cut short by the end of the run is still held by the manager instead of lost.
+    // cut short by the end of the run is still held by the manager instead of lost. Only the
+    // list holds it: the sequence's frame must not, or dropping the list at the end of the run
+    // could not cancel the wait.
     class InFlight {
     public:
         InFlight(SceneManager& manager, std::shared_ptr<void> item);
@@ -149,7 +151,7 @@ private:
 
     private:
         SceneManager& _manager;
-        std::shared_ptr<void> _item;
+        const void* _item;
     };
     // A scene whose open has begun but whose node is not registered yet.
     class OpeningGuard {

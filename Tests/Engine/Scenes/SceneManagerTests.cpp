@@ -382,6 +382,47 @@ INSTANTIATE_TEST_SUITE_P(Failures, SceneManagerFailedOpenTests,
                                            FailingOpen{"NoController", "Bare"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A player quitting while a dialog opens: every wait of the open ends with the run, and the open
+// lets go of its parent instead of waiting for ever.
+struct InterruptedOpen {
+    const char* name;
+    bool duringAssetCleanup;  // otherwise while the dialog's scene loads
+};
+void PrintTo(const InterruptedOpen& open, std::ostream* out) {
+    *out << open.name;
+}
+
+class SceneManagerInterruptedOpenTests : public SceneManagerTests,
+                                         public ::testing::WithParamInterface<InterruptedOpen> {};
+
+TEST_P(SceneManagerInterruptedOpenTests, EndingTheRunMidOpenLeavesNothingWaiting) {
+    auto screen = LoadScreen();
+    Frame();
+    if (GetParam().duringAssetCleanup) {
+        auto first = OpenDialog<OtherDialogScene>(screen.get());
+        ASSERT_NE(first, nullptr);
+        const auto cleanups = Manager().AssetCleanupCount();
+        first->CloseScene();
+        for (int i = 0; i < 10 && Manager().AssetCleanupCount() == cleanups; ++i)
+            Frame();
+        ASSERT_EQ(Manager().AssetCleanupCount(), cleanups + 1) << "the cleanup is still running";
+    }
+    ASSERT_TRUE(Manager().OpenScene(
+        OpenSceneParams::CreateDialogParams<DialogScene>().SetParent(screen.get()).Create()));
+    ASSERT_EQ(ControllerOf<DialogScene>("Dialog"), nullptr) << "the dialog is still on its way";
+    std::weak_ptr<ScreenScene> parent = screen;
+    screen.reset();
+
+    Platform::Loop::Reset();
+    Frames(3);
+    EXPECT_TRUE(parent.expired()) << "the interrupted open still waits, holding its parent";
+}
+
+INSTANTIATE_TEST_SUITE_P(Moments, SceneManagerInterruptedOpenTests,
+                         ::testing::Values(InterruptedOpen{"WhileItsSceneLoads", false},
+                                           InterruptedOpen{"DuringAnAssetCleanup", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(SceneManagerTests, ARequestWithoutASceneNameIsRefused) {
     LoadScreen();
     Frame();
