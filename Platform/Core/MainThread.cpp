@@ -21,9 +21,11 @@ struct QueueState {
     std::condition_variable posted;
 };
 
+// Never destroyed: threads that outlive main (the cloud emulator's worker in a run that ends
+// without the end of the run) still hand work over while the exit handlers run.
 QueueState& Q() {
-    static QueueState state;
-    return state;
+    static auto* state = new QueueState();
+    return *state;
 }
 
 }  // namespace
