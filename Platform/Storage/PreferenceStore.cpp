@@ -5,6 +5,8 @@
 #include <memory>
 #include <optional>
 #include <system_error>
+#include <utility>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -254,7 +256,10 @@ void PreferenceStore::Save() {
         return;
     }
     _dirty = false;
-    // The text is made on the writer thread, so a burst of saves costs the caller nothing.
+    // The save writes the store as it is now, not as it is when the writer gets to it: values
+    // changed together are never written half-changed. The text is made on the writer thread,
+    // so a burst of saves costs the caller nothing.
+    _handed.push_back(std::exchange(_changes, Changes{}));
     FileWriter::Instance().Write(
         _filePath, [this] { return MakeText(); },
         [this](bool written) {
@@ -293,17 +298,19 @@ void PreferenceStore::SetSaveHookForTests(std::function<void()> hook) {
 }
 
 std::string PreferenceStore::MakeText() {
-    Changes changes;
+    std::vector<Changes> handed;
     {
         std::lock_guard lock(_mutex);
-        std::swap(changes, _changes);
+        std::swap(handed, _handed);
     }
-    if (changes.cleared) _saved.clear();
-    for (auto& [key, value] : changes.entries) {
-        if (value)
-            _saved.insert_or_assign(key, std::move(*value));
-        else
-            _saved.erase(key);
+    for (auto& changes : handed) {
+        if (changes.cleared) _saved.clear();
+        for (auto& [key, value] : changes.entries) {
+            if (value)
+                _saved.insert_or_assign(key, std::move(*value));
+            else
+                _saved.erase(key);
+        }
     }
     RunSaveHook();
     return Serialize(_saved);
@@ -312,6 +319,7 @@ std::string PreferenceStore::MakeText() {
 void PreferenceStore::LoadLocked() {
     _entries.clear();
     // The writer's copy starts again from what is read here, whatever it held.
+    _handed.clear();
     _changes = Changes{true, {}};
     _dirty = false;
     _fileKept = false;

@@ -6,9 +6,10 @@
 // leaves the old file or the new one. The game's store flushes when the application pauses;
 // the executable flushes it when it quits.
 //
-// A save costs its caller only the changes made since the last one: the writer thread keeps
-// its own copy of the entries, takes the changes from the store under its lock in one swap
-// and makes the text outside it, so a store of any size never holds up the thread that uses it.
+// A save costs its caller only the changes made since the last one: it hands them over as they
+// stand, the writer thread keeps its own copy of the entries, takes the handed changes under
+// the store's lock in one swap and makes the text outside it, so a store of any size never
+// holds up the thread that uses it.
 //
 // File format (prefs.json): {"version":1,"entries":{"<key>":{"type":"int|float|string","value":...}}},
 // the entries in the byte order of their keys.
@@ -24,6 +25,7 @@
 #include <optional>
 #include <string>
 #include <variant>
+#include <vector>
 
 namespace Platform::Storage {
 
@@ -86,13 +88,16 @@ private:
 
     void LoadLocked();
     void ChangedLocked(const std::string& key, std::optional<Value> value);
-    // On the writer thread: brings `_saved` up to date and answers the file's text.
+    // On the writer thread: brings `_saved` up to date with the changes handed over by the
+    // saves so far, in their order, and answers the file's text.
     std::string MakeText();
 
     mutable std::mutex _mutex;
     std::filesystem::path _filePath;
     Entries _entries;
     Changes _changes;
+    // The changes of each save asked for that the writer thread has not taken yet.
+    std::vector<Changes> _handed;
     // The entries as of the last save; only the writer thread reads or writes them.
     Entries _saved;
     bool _dirty = false;

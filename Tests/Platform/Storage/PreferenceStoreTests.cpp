@@ -17,6 +17,7 @@
 
 #include "Platform/Core/Exceptions.h"
 #include "Platform/Storage/DataFolder.h"
+#include "Platform/Storage/FileWriter.h"
 #include "Platform/Storage/Files.h"
 #include "Platform/Storage/PreferenceStore.h"
 #include "Tests/Support/LogCapture.h"
@@ -389,61 +390,74 @@ TEST_F(PreferenceStoreTest, EveryFlushWritesTheStoreAsItIsWhateverCameBefore) {
     }
 }
 
+// Holds the first save that reaches the writer thread until released; a store that waits for
+// the held save would hang the test, so after a generous wait the save is let go.
+class HeldSave {
+public:
+    HeldSave() {
+        PreferenceStore::SetSaveHookForTests([this] {
+            std::unique_lock lock(_mutex);
+            if (_held) return;  // only the first save is held
+            _held = true;
+            _changed.notify_all();
+            _changed.wait(lock, [this] { return _released; });
+        });
+        _watchdog = std::thread([this] {
+            {
+                std::unique_lock lock(_mutex);
+                if (_changed.wait_for(lock, std::chrono::seconds(60), [this] { return _released; })) return;
+            }
+            Release();
+        });
+    }
+    ~HeldSave() {
+        Release();
+        _watchdog.join();
+        PreferenceStore::SetSaveHookForTests({});
+    }
+    void WaitUntilHeld() {
+        std::unique_lock lock(_mutex);
+        _changed.wait(lock, [this] { return _held || _released; });
+    }
+    // True while the save is held and was never let go by the watchdog.
+    bool StillHeld() {
+        std::lock_guard lock(_mutex);
+        return _held && !_released;
+    }
+    void Release() {
+        std::lock_guard lock(_mutex);
+        _released = true;
+        _changed.notify_all();
+    }
+
+private:
+    std::mutex _mutex;
+    std::condition_variable _changed;
+    bool _held = false, _released = false;
+    std::thread _watchdog;
+};
+
 TEST_F(PreferenceStoreTest, ASaveHeldOnTheWriterThreadHoldsUpNoCallOfTheStore) {
     Platform::Storage::DataFolder::SetPath(dir.Path());
     PreferenceStore::ResetInstance();
     auto& store = PreferenceStore::Instance();
     for (int i = 0; i < 1000; ++i) store.SetInt("key" + std::to_string(i), i);
-
-    std::mutex mutex;
-    std::condition_variable changed;
-    bool held = false, released = false;
-    PreferenceStore::SetSaveHookForTests([&] {
-        std::unique_lock lock(mutex);
-        if (held) return;  // only the first save is held
-        held = true;
-        changed.notify_all();
-        changed.wait(lock, [&] { return released; });
-    });
-    const auto release = [&] {
-        std::lock_guard lock(mutex);
-        released = true;
-        changed.notify_all();
-    };
-    // A store that waits for the held save would hang the test: after a generous wait the
-    // save is let go, and the test fails.
-    std::thread watchdog([&] {
-        {
-            std::unique_lock lock(mutex);
-            if (changed.wait_for(lock, std::chrono::seconds(60), [&] { return released; })) return;
-        }
-        release();
-    });
-
-    store.Save();
     {
-        std::unique_lock lock(mutex);
-        changed.wait(lock, [&] { return held || released; });
+        HeldSave hold;
+        store.Save();
+        hold.WaitUntilHeld();
+        // The main thread's calls while the writer is inside the save.
+        auto& again = PreferenceStore::Instance();
+        EXPECT_EQ(&again, &store);
+        EXPECT_EQ(again.FilePath(), File());
+        EXPECT_EQ(again.GetInt("key7"), 7);
+        again.SetInt("late", 1);
+        again.DeleteKey("key0");
+        EXPECT_TRUE(again.HasKey("late"));
+        EXPECT_EQ(again.Count(), 1000u);
+        again.Save();
+        EXPECT_TRUE(hold.StillHeld()) << "a call waited for the save on the writer thread";
     }
-    // The main thread's calls while the writer is inside the save.
-    auto& again = PreferenceStore::Instance();
-    EXPECT_EQ(&again, &store);
-    EXPECT_EQ(again.FilePath(), File());
-    EXPECT_EQ(again.GetInt("key7"), 7);
-    again.SetInt("late", 1);
-    again.DeleteKey("key0");
-    EXPECT_TRUE(again.HasKey("late"));
-    EXPECT_EQ(again.Count(), 1000u);
-    again.Save();
-    {
-        std::lock_guard lock(mutex);
-        EXPECT_TRUE(held);
-        EXPECT_FALSE(released) << "a call waited for the save on the writer thread";
-    }
-    release();
-    watchdog.join();
-    PreferenceStore::SetSaveHookForTests({});
-
     ASSERT_TRUE(store.Flush());
     PreferenceStore reread(File());
     EXPECT_EQ(reread.Count(), 1000u);
@@ -451,6 +465,33 @@ TEST_F(PreferenceStoreTest, ASaveHeldOnTheWriterThreadHoldsUpNoCallOfTheStore) {
     EXPECT_FALSE(reread.HasKey("key0"));
     EXPECT_EQ(reread.GetInt("key999"), 999);
     Platform::Storage::DataFolder::SetPath({});
+}
+
+// Values that change together (a price paid and the item bought) are saved together: a save
+// writes the store as it was when Save was called, never a change made after it.
+TEST_F(PreferenceStoreTest, ASaveWritesTheStoreAsItWasWhenSaveWasCalled) {
+    PreferenceStore store(File());
+    store.SetInt("count", 1);
+    store.SetString("twin", "1");
+    {
+        HeldSave hold;
+        store.Save();
+        hold.WaitUntilHeld();
+        store.SetInt("count", 2);
+        store.SetString("twin", "2");
+        store.Save();  // waits behind the held one
+        store.SetInt("count", 3);  // its twin follows in a later save
+        hold.Release();
+        Platform::Storage::FileWriter::Instance().Flush();
+    }
+    PreferenceStore reread(File());
+    EXPECT_EQ(reread.GetInt("count"), 2);
+    EXPECT_EQ(reread.GetString("twin"), "2");
+    store.SetString("twin", "3");
+    ASSERT_TRUE(store.Flush());
+    reread.Reload();
+    EXPECT_EQ(reread.GetInt("count"), 3);
+    EXPECT_EQ(reread.GetString("twin"), "3");
 }
 
 TEST(AtomicFileWrite, ReplacesTheFileCreatesFoldersAndLeavesNothingBehind) {
