@@ -44,8 +44,11 @@ TEST(PreferenceCrashTest, AKillAtAnyMomentLeavesTheOldFileOrTheNewOneNeverABroke
         TestSupport::TempDir dir;
         const auto file = dir / "prefs.json";
         const pid_t pid = StartChild("burst", file);
-        // Wait until the child has written at least once, then kill it at a random moment.
-        for (int i = 0; i < 500 && !fs::exists(file); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        // Wait until the child has written at least once (a busy machine starts it late), then
+        // kill it at a random moment.
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (!fs::exists(file) && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
         std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution<int>(0, 30000)(random)));
         kill(pid, SIGKILL);
         TestSupport::WaitForChild(pid);

@@ -5,11 +5,13 @@
 
 #include <nlohmann/json.hpp>
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "Platform/Cloud/CloudApp.h"
@@ -107,14 +109,16 @@ protected:
         return installation->cloudCore->GetCloudStorageProvider()->Provide();
     }
     // The profile upload and the wallet push run unawaited after sign-in; frames carry them
-    // to the emulator.
+    // to the emulator, on threads that a busy machine runs late: the wait is on the real clock.
     template <typename Check>
-    bool AwaitCloud(Check check) {
-        for (int attempt = 0; attempt < 100; ++attempt) {
-            if (check()) return true;
+    bool Await(Check check) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (!check()) {
+            if (std::chrono::steady_clock::now() > deadline) return false;
             Frames(5, 0);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
-        return false;
+        return true;
     }
     std::shared_ptr<VK::Core::Cloud::IDocument> UserDocument(const std::string& userId) {
         return Run(CloudStorage()->CreateQuery("vesk_users")->DocumentQuery(userId)->Execute());
@@ -156,7 +160,7 @@ TEST_F(SignInWiringTest, FirstStartCreatesUserAndWalletsAndSecondStartKeepsThem)
               currencies)
         << "one wallet per currency, at its start amount";
 
-    ASSERT_TRUE(AwaitCloud([&] {
+    ASSERT_TRUE(Await([&] {
         auto document = UserDocument(user.Id());
         return document && document->HasValue("name") && CloudWalletCount(user.Id()) == static_cast<std::size_t>(currencies);
     })) << "the new user's profile and wallets reach the cloud";
@@ -220,7 +224,7 @@ TEST_F(SignInWiringTest, ATamperedWalletIsResetToZeroAtTheNextStart) {
 TEST_F(SignInWiringTest, ASecondDeviceOfThePlayerTakesTheProfileTheCloudHolds) {
     Start();
     auto player = Authorize();
-    ASSERT_TRUE(AwaitCloud([&] {
+    ASSERT_TRUE(Await([&] {
         auto document = UserDocument(player.Id());
         return document && document->HasValue("name");
     }));
@@ -245,7 +249,7 @@ TEST_F(SignInWiringTest, ASecondDeviceOfThePlayerTakesTheProfileTheCloudHolds) {
 TEST_F(SignInWiringTest, ADamagedDatabaseIsMadeAgainAndThePlayerComesBackFromTheCloud) {
     Start();
     auto player = Authorize();
-    ASSERT_TRUE(AwaitCloud([&] {
+    ASSERT_TRUE(Await([&] {
         auto document = UserDocument(player.Id());
         return document && document->HasValue("name");
     }));
@@ -258,8 +262,7 @@ TEST_F(SignInWiringTest, ADamagedDatabaseIsMadeAgainAndThePlayerComesBackFromThe
     // What the sign-in left running lets go of the database within frames; its close folds
     // the write-ahead log in, as the end of the process does.
     const auto writeAheadLog = std::filesystem::path(file).concat("-wal");
-    for (int i = 0; i < 100 && std::filesystem::exists(writeAheadLog); ++i) Frames(5, 0);
-    ASSERT_FALSE(std::filesystem::exists(writeAheadLog));
+    ASSERT_TRUE(Await([&] { return !std::filesystem::exists(writeAheadLog); }));
     Platform::Storage::WriteFileAtomically(file, std::string(8192, 'x'));
 
     Start();
@@ -299,7 +302,7 @@ TEST_F(SignInWiringTest, ACloudProfileWithAMissingOrForeignIdIsRefusedAndTheClou
         EXPECT_NE(user.Name(), "Stray");
         EXPECT_EQ(Count("SELECT COUNT(*) AS V FROM USERS;"), 1) << "no user of an empty or foreign id";
         EXPECT_EQ(start->client->GetClientGatewayProvider()->Provide()->GetUserId(), uid);
-        EXPECT_TRUE(AwaitCloud([&] {
+        EXPECT_TRUE(Await([&] {
             auto document = UserDocument(uid);
             return document && document->GetValue("id", std::string()) == uid &&
                    document->GetValue("name", std::string()) == user.Name();
@@ -349,7 +352,7 @@ TEST_F(SignInWiringTest, AnAccountTheServerLostIsReplacedAtTheNextStartAndSyncRe
         const auto player = Authorize();
         const auto currencies = static_cast<std::size_t>(Count("SELECT COUNT(*) AS V FROM CURRENCIES;"));
         ASSERT_GT(currencies, 0u);
-        ASSERT_TRUE(AwaitCloud([&] {
+        ASSERT_TRUE(Await([&] {
             auto document = UserDocument(player.Id());
             return document && document->HasValue("name") && CloudWalletCount(player.Id()) == currencies;
         })) << "the first account has the player's profile and wallets";
@@ -382,7 +385,7 @@ TEST_F(SignInWiringTest, AnAccountTheServerLostIsReplacedAtTheNextStartAndSyncRe
             EXPECT_EQ(moved[i].Wallet().Balance(), balances[i].Wallet().Balance());
             EXPECT_TRUE(LocalWalletAuthenticator().IsAuthentic(moved[i])) << moved[i].ToString();
         }
-        EXPECT_TRUE(AwaitCloud([&] {
+        EXPECT_TRUE(Await([&] {
             auto document = UserDocument(user.Id());
             return document && document->GetValue("name", std::string()) == user.Name();
         })) << "the profile is made in the new account";
