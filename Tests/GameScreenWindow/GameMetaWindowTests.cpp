@@ -1,5 +1,7 @@
 // The shop, the wheel, a daily challenge and a second start of the game, in the window.
+#include <chrono>
 #include <filesystem>
+#include <optional>
 
 #include "Engine/Scripts/Localizations/LocalizationsExtentions.h"
 #include "Platform/Storage/PreferenceStore.h"
@@ -65,15 +67,16 @@ TEST_P(GameMetaWindowTest, TheWheelSpinsItsFreeSpinAndPays) {
     window->RunFor(2);
     Keep("FortuneWheelSpinning");
     // The prize is claimed once the wheel stops (an item prize through the gift dialog); the
-    // screen's badge then follows the store.
-    bool claimed = false;
+    // screen's badge then follows the store. A tap that a busy machine lets pass unseen is
+    // tapped again, as a player would, once the button has stayed drawn a while after it.
+    std::optional<std::chrono::steady_clock::time_point> tapped;
     ASSERT_TRUE(window->RunUntil(
         [&] {
-            if (claimed)
+            if (!Scene()->GetParts().fortuneWheelFreeIndicator->ActiveInHierarchy())
                 return true;
-            const bool gift = IsOpen(GiftClaimDialogScene::Endpoint);
-            if (!ScenesSettled())
+            if (!ScenesSettled() || (tapped && std::chrono::steady_clock::now() - *tapped < std::chrono::seconds(3)))
                 return false;
+            const bool gift = IsOpen(GiftClaimDialogScene::Endpoint);
             auto at = ButtonAt(Frame(), gift ? Faces::Green : DialogBlue, LowerHalf(Frame()));
             if (at) {
                 window->RunFor(0.4);
@@ -81,14 +84,12 @@ TEST_P(GameMetaWindowTest, TheWheelSpinsItsFreeSpinAndPays) {
                 if (!at)
                     return false;
                 window->Tap(*at);
-                claimed = true;
+                tapped = std::chrono::steady_clock::now();
             }
             return false;
         },
-        60))
-        << "the prize is claimed";
-    EXPECT_TRUE(window->RunUntil([&] { return !Scene()->GetParts().fortuneWheelFreeIndicator->ActiveInHierarchy(); }, 30))
-        << "the free badge is gone";
+        90))
+        << "the prize is claimed and the free badge is gone";
 }
 
 TEST_P(GameMetaWindowTest, ADailyChallengeIsPlayedFromTheAlbumAndTheLevelsComeBack) {

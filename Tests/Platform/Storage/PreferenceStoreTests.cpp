@@ -414,6 +414,8 @@ public:
         Release();
         _watchdog.join();
         PreferenceStore::SetSaveHookForTests({});
+        // A save that took the hook before it was cleared may still be calling it.
+        Platform::Storage::FileWriter::Instance().Flush();
     }
     void WaitUntilHeld() {
         std::unique_lock lock(_mutex);
