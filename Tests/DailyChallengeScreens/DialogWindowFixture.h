@@ -22,6 +22,7 @@
 #include "Platform/Core/Time.h"
 #include "Platform/UI/Canvas.h"
 #include "Platform/UI/Image.h"
+#include "Scripts/App/AppInitializationModel.h"
 #include "Scripts/Features/Game/DailyChallengeDialogScene.h"
 #include "Scripts/Features/Game/DailyChallenges/DailyChallengeDialogLayout.h"
 #include "Tests/DailyChallengeScreens/CountingDailyChallengesService.h"
@@ -120,11 +121,7 @@ protected:
         Korvashane::Vesk::VeskApplication::SetInstanceForTests(nullptr);
         auto backend = Korvashane::Vesk::VeskApplication::GetInstance();
         TestSupport::VeskInstallation::Run(
-            backend->Initialize(Korvashane::Vesk::Features::Initialization::ConfigurationArgs(
-                "Vesk Users Configuration", "Vesk Catalog Configuration",
-                "Vesk Daily Challenges Configuration", "Vesk Currencies Configuration",
-                "Vesk Game Properties Configuration", "Vesk Games Configuration",
-                "Vesk Tournaments Configuration")));
+            backend->Initialize(Korvashane::Tessaline::App::AppInitializationModel::ConfigurationArgs()));
         TestSupport::VeskInstallation::Run(backend->GetAuthorizationService()->Authorize());
         service = std::make_shared<CountingDailyChallengesService>(backend->GetDailyChallengesService());
         TestApplication::Use(service, navigator);

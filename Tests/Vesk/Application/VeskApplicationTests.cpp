@@ -6,6 +6,7 @@
 #include <string>
 
 #include "Tests/Support/LogCapture.h"
+#include "Tests/Support/ShippedConfiguration.h"
 #include "Tests/Support/VeskInstallations.h"
 #include "Vesk/Vesk.Core.Cloud/CloudContext.h"
 #include "Vesk/Vesk/VeskApplication.h"
@@ -13,11 +14,6 @@
 namespace {
 
 namespace VK = Korvashane::Vesk;
-
-const VK::Features::Initialization::ConfigurationArgs kConfiguration(
-    "Vesk Users Configuration", "Vesk Catalog Configuration", "Vesk Daily Challenges Configuration",
-    "Vesk Currencies Configuration", "Vesk Game Properties Configuration", "Vesk Games Configuration",
-    "Vesk Tournaments Configuration");
 
 class VeskApplicationTest : public TestSupport::VeskInstallationsFixture {
 protected:
@@ -68,7 +64,7 @@ TEST_F(VeskApplicationTest, TheRootIsMadeOnceAndOpensNothingUntilItIsUsed) {
 
 TEST_F(VeskApplicationTest, TheGameStartsAndSignsInAndASecondStartKeepsTheUserAndImportsNothing) {
     auto application = StartProcess();
-    Run(application->Initialize(kConfiguration));
+    Run(application->Initialize(TestSupport::ShippedConfiguration()));
     EXPECT_TRUE(log.Contains("Database initialized!"));
     EXPECT_TRUE(log.Contains("Game environment initialized;"));
     EXPECT_TRUE(log.Contains("Cloud initialized (successfuly - true);"));
@@ -94,7 +90,7 @@ TEST_F(VeskApplicationTest, TheGameStartsAndSignsInAndASecondStartKeepsTheUserAn
 
     log.Clear();
     application = StartProcess();
-    Run(application->Initialize(kConfiguration));
+    Run(application->Initialize(TestSupport::ShippedConfiguration()));
     for (const auto* section : {"game_properties", "games", "currencies", "catalog", "daily_challenges", "tournaments"})
         EXPECT_TRUE(log.Contains(std::string(section) + " configuration asset is the same, ignore.")) << section;
     auto again = Run(application->GetAuthorizationService()->Authorize());

@@ -7,6 +7,7 @@
 
 #include "Platform/Device/DeviceInfo.h"
 #include "Tests/Support/LogCapture.h"
+#include "Tests/Support/ShippedConfiguration.h"
 #include "Tests/Support/TempDir.h"
 #include "Vesk/Vesk.Core.Cloud/DI/ICloudCoreModule.h"
 #include "Vesk/Vesk.Core.Database/DI/DatabaseCoreModule.h"
@@ -101,12 +102,6 @@ protected:
     }
     void TearDown() override { Platform::Device::DeviceInfo::SetUniqueIdentifierForTests(std::nullopt); }
 
-    static ConfigurationArgs ShippedArgs() {
-        return ConfigurationArgs("Vesk Users Configuration", "Vesk Catalog Configuration",
-                                 "Vesk Daily Challenges Configuration", "Vesk Currencies Configuration",
-                                 "Vesk Game Properties Configuration", "Vesk Games Configuration",
-                                 "Vesk Tournaments Configuration");
-    }
     void Initialize(const ConfigurationArgs& args) {
         auto task = service->Initialize(args);
         ASSERT_TRUE(task.IsCompletedSuccessfully());
@@ -141,7 +136,7 @@ protected:
 
 TEST_F(InitializationServiceTest, FreshStartRunsDatabaseImportsAndCloudInOrder) {
     EXPECT_EQ(service, module->GetInitializationServiceProvider()->Provide());
-    Initialize(ShippedArgs());
+    Initialize(TestSupport::ShippedConfiguration());
     auto positions = Positions({"Database initialized!", "Game environment initialized;",
                                 "Cloud initialized (successfuly - true);"});
     ASSERT_GE(positions[0], 0);
@@ -154,9 +149,9 @@ TEST_F(InitializationServiceTest, FreshStartRunsDatabaseImportsAndCloudInOrder) 
 }
 
 TEST_F(InitializationServiceTest, SecondInitializeWarnsAndSkipsUnchangedAssets) {
-    Initialize(ShippedArgs());
+    Initialize(TestSupport::ShippedConfiguration());
     log.Clear();
-    Initialize(ShippedArgs());
+    Initialize(TestSupport::ShippedConfiguration());
     EXPECT_TRUE(log.Contains("Initialize database warning: database manager already initialized;"));
     EXPECT_TRUE(log.Contains("Initialize cloud warning: cloud manager already initialized;"));
     EXPECT_TRUE(log.Contains("tournaments configuration asset is the same, ignore."));
@@ -165,7 +160,7 @@ TEST_F(InitializationServiceTest, SecondInitializeWarnsAndSkipsUnchangedAssets) 
 }
 
 TEST_F(InitializationServiceTest, FailedImportStopsTheLaterImportsButNotTheCloud) {
-    auto args = ShippedArgs();
+    auto args = TestSupport::ShippedConfiguration();
     Initialize(ConfigurationArgs(args.UsersConfigurationAssetPath(), "No Such Catalog",
                                  args.DailyChallengesConfigAssetPath(), args.CurrenciesConfigAssetPath(),
                                  args.GamePropertiesConfigAssetPath(), args.GameTypesConfigAssetPath(),
@@ -181,7 +176,7 @@ TEST_F(InitializationServiceTest, FailedImportStopsTheLaterImportsButNotTheCloud
 
 TEST_F(InitializationServiceTest, EveryStageFailureIsLoggedAndInitializeStillCompletes) {
     cloud->failWith = Platform::Exception("offline");
-    auto args = ShippedArgs();
+    auto args = TestSupport::ShippedConfiguration();
     // A users asset that cannot be loaded fails the very first import, so nothing is imported.
     Initialize(ConfigurationArgs("Vesk Users Configuration Broken", args.CatalogConfigAssetPath(),
                                  args.DailyChallengesConfigAssetPath(), args.CurrenciesConfigAssetPath(),
@@ -193,7 +188,7 @@ TEST_F(InitializationServiceTest, EveryStageFailureIsLoggedAndInitializeStillCom
 
     cloud->failWith.reset();
     cloud->succeed = false;
-    Initialize(ShippedArgs());
+    Initialize(TestSupport::ShippedConfiguration());
     EXPECT_TRUE(log.Contains("Cloud initialized (successfuly - false);"));
 }
 

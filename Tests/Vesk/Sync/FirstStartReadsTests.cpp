@@ -9,6 +9,7 @@
 #include "Platform/Cloud/CloudAuth.h"
 #include "Platform/Cloud/CloudException.h"
 #include "Tests/Support/LogCapture.h"
+#include "Tests/Support/ShippedConfiguration.h"
 #include "Tests/Support/VeskInstallations.h"
 #include "Vesk/Vesk.Core.Database/ColumnValueMapper.h"
 #include "Vesk/Vesk.Core.Database/DI/DatabaseCoreModule.h"
@@ -17,11 +18,6 @@
 namespace {
 
 namespace VK = Korvashane::Vesk;
-
-const VK::Features::Initialization::ConfigurationArgs kConfiguration(
-    "Vesk Users Configuration", "Vesk Catalog Configuration", "Vesk Daily Challenges Configuration",
-    "Vesk Currencies Configuration", "Vesk Game Properties Configuration", "Vesk Games Configuration",
-    "Vesk Tournaments Configuration");
 
 class FirstStartReadsTest : public TestSupport::VeskInstallationsFixture {
 protected:
@@ -47,7 +43,7 @@ TEST_F(FirstStartReadsTest, AReadWhileTheSignInIsUnderWayAsksNoOtherUsersDocumen
     VK::VeskApplication::SetInstanceForTests(nullptr);
     first.MakeCurrent();
     auto application = VK::VeskApplication::GetInstance();
-    Run(application->Initialize(kConfiguration));
+    Run(application->Initialize(TestSupport::ShippedConfiguration()));
     auto app = Platform::Cloud::CloudApp::DefaultInstance();
 
     // The sign-in goes one request at a time, so its steps can be watched.

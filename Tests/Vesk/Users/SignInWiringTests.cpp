@@ -18,6 +18,7 @@
 #include "Platform/CloudOperator/ServerOperator.h"
 #include "Platform/Storage/Files.h"
 #include "Tests/Support/LogCapture.h"
+#include "Tests/Support/ShippedConfiguration.h"
 #include "Tests/Support/VeskInstallations.h"
 #include "Vesk/Vesk.Data.Authorization/DI/AuthorizationDataModule.h"
 #include "Vesk/Vesk.Data.Client/DI/ClientDataModule.h"
@@ -88,11 +89,7 @@ protected:
         start.reset();
         installation = &on;
         start = std::make_unique<GameStart>(on);
-        Run(start->initialization->GetInitializationServiceProvider()->Provide()->Initialize(
-            VK::Features::Initialization::ConfigurationArgs(
-                "Vesk Users Configuration", "Vesk Catalog Configuration", "Vesk Daily Challenges Configuration",
-                "Vesk Currencies Configuration", "Vesk Game Properties Configuration", "Vesk Games Configuration",
-                "Vesk Tournaments Configuration")));
+        Run(start->initialization->GetInitializationServiceProvider()->Provide()->Initialize(TestSupport::ShippedConfiguration()));
     }
     VK::Core::Entities::User Authorize() {
         return Run(start->authorization->GetAuthorizationServiceProvider()->Provide()->Authorize());
