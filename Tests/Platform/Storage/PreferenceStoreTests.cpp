@@ -301,7 +301,8 @@ TEST_F(PreferenceStoreTest, TheFileKeepsItsFormatAndKeyOrderByteForByte) {
 }
 
 // Seeded runs of sets, deletes, saves, reloads and edits of the file behind the store's back:
-// after each flush the file holds exactly what the store holds.
+// after each flush the file holds exactly what the store holds, and once the writer is done
+// with a save it holds the store as it was at that save, whatever changed after it.
 TEST_F(PreferenceStoreTest, EveryFlushWritesTheStoreAsItIsWhateverCameBefore) {
     using Model = std::map<std::string, std::variant<std::int32_t, float, std::string>>;
     const auto fileHolds = [&](const Model& model) -> std::string {
@@ -323,11 +324,12 @@ TEST_F(PreferenceStoreTest, EveryFlushWritesTheStoreAsItIsWhateverCameBefore) {
         std::mt19937 random(seed);
         PreferenceStore store(File());
         Model model;
+        Model onDisk;  // the store as of its last save
         std::ostringstream steps;
         for (int step = 0; step < 80; ++step) {
             const auto key = "k" + std::to_string(random() % 6);
             const auto number = static_cast<std::int32_t>(random() % 100);
-            switch (random() % 10) {
+            switch (random() % 11) {
                 case 0:
                 case 1:
                     store.SetInt(key, number);
@@ -357,6 +359,7 @@ TEST_F(PreferenceStoreTest, EveryFlushWritesTheStoreAsItIsWhateverCameBefore) {
                     break;
                 case 6:
                     store.Save();
+                    onDisk = model;
                     steps << "Save() ";
                     break;
                 case 7: {
@@ -364,6 +367,7 @@ TEST_F(PreferenceStoreTest, EveryFlushWritesTheStoreAsItIsWhateverCameBefore) {
                     ASSERT_TRUE(store.Flush());
                     store.SetInt("dropped", 1);
                     store.Reload();
+                    onDisk = model;
                     steps << "Flush() SetInt(dropped,1) Reload() ";
                     break;
                 }
@@ -376,11 +380,20 @@ TEST_F(PreferenceStoreTest, EveryFlushWritesTheStoreAsItIsWhateverCameBefore) {
                     }
                     store.Reload();
                     model[key] = -number;
+                    onDisk = model;
                     steps << "Flush() EditFile(" << key << "," << -number << ") Reload() ";
+                    break;
+                }
+                case 9: {
+                    Platform::Storage::FileWriter::Instance().Flush();
+                    steps << "WaitForTheWriter() ";
+                    const auto wrong = fileHolds(onDisk);
+                    ASSERT_EQ(wrong, "") << "seed " << seed << ": " << steps.str();
                     break;
                 }
                 default: {
                     ASSERT_TRUE(store.Flush());
+                    onDisk = model;
                     steps << "Flush() ";
                     const auto wrong = fileHolds(model);
                     ASSERT_EQ(wrong, "") << "seed " << seed << ": " << steps.str();
