@@ -1,11 +1,13 @@
 #include "Vesk/Vesk.Domain.DailyChallenges/PushDcDaysResultsUseCase.h"
 
+#include <fmt/format.h>
+
 #include <set>
 
 #include "Platform/Core/Exceptions.h"
 #include "Vesk/Vesk.Domain.DailyChallenges/DcCloudDays.h"
 #include "Vesk/Vesk.Domain.DailyChallenges/DcMonthKeys.h"
-#include "Vesk/Vesk.Domain.DailyChallenges/DcPush.h"
+#include "Vesk/Vesk.Domain/DirtyRowsPush.h"
 
 namespace Korvashane::Vesk::Domain::DailyChallenges {
 
@@ -35,42 +37,33 @@ PushDcDaysResultsUseCase::PushDcDaysResultsUseCase(
 
 namespace {
 // A device that was offline may hold a lower progress of a day another device has completed
-// since: the cloud is read first, and such a day is left out.
-Platform::Async::Task<std::vector<std::optional<DcDayResult>>> LeaveOutCompletedInCloud(
-    std::shared_ptr<Data::DailyChallenges::Remote::IRemoteDcDaysResultsRepository> remote, std::string userId,
+// since: the cloud is read first, and such a day is left out (the pull brings the cloud's).
+// The cloud's month counts the completed days it was sent with; one whose day arrives later (its
+// first write failed, or another device sent the month meanwhile without it) counts the day only
+// when the month goes again, merged with the cloud's days: the months of the completed days
+// written are marked for the months push.
+Platform::Async::Task<> WriteAndMarkMonths(
+    std::shared_ptr<Data::DailyChallenges::Remote::IRemoteDcDaysResultsRepository> remote,
+    std::shared_ptr<Data::DailyChallenges::Local::ILocalDcMonthsResultsRepository> months, std::string userId,
     std::vector<DcDayResult> records) {
     std::set<std::int64_t> belowCompleted;
     for (const auto& record : records)
         if (record.Progress() != 100)
             belowCompleted.insert(record.DayTimestamp());
     auto completed = co_await DcCloudDays::CompletedAmong(remote, userId, belowCompleted);
-    std::vector<std::optional<DcDayResult>> kept;
-    for (auto& record : records) {
-        if (record.Progress() != 100 && completed.contains(record.DayTimestamp()))
-            kept.emplace_back();
-        else
-            kept.emplace_back(std::move(record));
-    }
-    co_return kept;
-}
-
-// The cloud's month counts the completed days it was sent with; one whose day arrives later (its
-// first write failed, or another device sent the month meanwhile without it) counts the day only
-// when the month goes again, merged with the cloud's days.
-Platform::Async::Task<> WriteAndMarkMonths(
-    std::shared_ptr<Data::DailyChallenges::Remote::IRemoteDcDaysResultsRepository> remote,
-    std::shared_ptr<Data::DailyChallenges::Local::ILocalDcMonthsResultsRepository> months, std::string userId,
-    std::vector<DcDayResult> records) {
-    co_await remote->AddOrUpdateRemoteDcDaysResults(userId, records);
+    std::vector<DcDayResult> written;
+    for (auto& record : records)
+        if (record.Progress() == 100 || !completed.contains(record.DayTimestamp()))
+            written.push_back(std::move(record));
+    if (written.empty())
+        co_return;
+    co_await remote->AddOrUpdateRemoteDcDaysResults(userId, written);
     std::set<std::int64_t> monthsOfCompleted;
-    for (const auto& record : records)
+    for (const auto& record : written)
         if (record.Progress() == 100)
             monthsOfCompleted.insert(DcMonthKeys::KeyOf(DcMonthKeys::MonthOf(record.DayTimestamp())));
-    for (auto month : monthsOfCompleted) {
-        auto stored = months->GetLocalDcMonthResult(userId, month);
-        if (stored && !stored->IsDirty())
-            months->AddOrUpdateDcMonthResult({LocalDcMonthResult(stored->DcMonthResult(), stored->Token(), true)});
-    }
+    for (auto month : monthsOfCompleted)
+        months->MarkLocalDcMonthResultDirty(userId, month);
 }
 }  // namespace
 
@@ -80,21 +73,23 @@ Platform::Async::Task<std::int32_t> PushDcDaysResultsUseCase::Execute(const User
     auto remote = _remoteDcDaysResultsRepository;
     auto authenticator = _dayResultAuthenticator;
     auto months = _localDcMonthsResultsRepository;
-    return RunDcPush<LocalDcDayResult, DcDayResult>({
+    return RunDirtyRowsPushAnswering<LocalDcDayResult, DcDayResult>({
         [=] { return local->GetDirtyLocalDcDaysResults(userId); },
         [authenticator](const LocalDcDayResult& row) -> std::optional<DcDayResult> {
             if (!row.IsDirty() || !authenticator->IsAuthentic(row))
                 return std::nullopt;
             return row.DcDayResult();
         },
-        [=] { local->SetLocalDcDayResultDirty(userId, false); },
         [=](std::vector<DcDayResult> records) {
-            return LeaveOutCompletedInCloud(remote, userId, std::move(records));
+            return WriteAndMarkMonths(remote, months, userId, std::move(records));
         },
-        [=](const std::vector<DcDayResult>& records) { return WriteAndMarkMonths(remote, months, userId, records); },
-        [=](const std::vector<LocalDcDayResult>& rows) { local->RestoreLocalDcDaysResultsDirty(rows); },
+        [=](const std::vector<LocalDcDayResult>& rows) { local->ClearLocalDcDaysResultsDirty(rows); },
         "Nothing to push: all DC days results are clean!",
-        "Push DC days results error: {0}",
+        [](std::exception_ptr failure) {
+            Core::VLog::LogPublicWarning(
+                fmt::format("Push DC days results error: {0}", Platform::DescribeException(failure)));
+        },
+        [authenticator](const LocalDcDayResult& row) { return row.IsDirty() && !authenticator->IsAuthentic(row); },
     });
 }
 

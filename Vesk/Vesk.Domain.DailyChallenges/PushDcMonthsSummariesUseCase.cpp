@@ -1,11 +1,13 @@
 #include "Vesk/Vesk.Domain.DailyChallenges/PushDcMonthsSummariesUseCase.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 #include "Platform/Core/Exceptions.h"
 #include "Vesk/Vesk.Domain.DailyChallenges/DcMonthKeys.h"
 #include "Vesk/Vesk.Domain.DailyChallenges/DcMonthTally.h"
-#include "Vesk/Vesk.Domain.DailyChallenges/DcPush.h"
+#include "Vesk/Vesk.Domain/DirtyRowsPush.h"
 
 namespace Korvashane::Vesk::Domain::DailyChallenges {
 
@@ -74,9 +76,9 @@ struct MonthsMerge {
 // The month as the cloud and this device know it together: the days of both (the cloud's
 // added first, this device's verified rows after), at least as many completed days as the
 // month counts here or in its cloud document, and its reward taken if either side says so.
-Platform::Async::Task<std::vector<std::optional<RemoteDcMonthSummary>>> MergeWithCloud(
-    MonthsMerge merge, std::string userId, std::vector<RemoteDcMonthSummary> months) {
-    std::vector<std::optional<RemoteDcMonthSummary>> merged;
+Platform::Async::Task<> MergeWithCloudAndWrite(MonthsMerge merge, std::string userId,
+                                               std::vector<RemoteDcMonthSummary> months) {
+    std::vector<RemoteDcMonthSummary> merged;
     for (const auto& month : months) {
         const auto& local = month.DcMonthResult();
         auto start = local.MonthTimestamp();
@@ -108,7 +110,7 @@ Platform::Async::Task<std::vector<std::optional<RemoteDcMonthSummary>>> MergeWit
                                               local.CreatedAt(), local.UpdatedAt()),
                                  rewardTaken, false));
     }
-    co_return merged;
+    co_await merge.remoteMonths->AddOrUpdateRemoteDcMonthsSummaries(userId, merged);
 }
 }  // namespace
 
@@ -120,21 +122,25 @@ Platform::Async::Task<std::int32_t> PushDcMonthsSummariesUseCase::Execute(const 
     auto userMonthRewardAuthenticator = _userMonthRewardAuthenticator;
     MonthsMerge merge{_localDcDaysResultsRepository, _dayResultAuthenticator, _remoteDcDaysResultsRepository,
                       remote};
-    return RunDcPush<LocalDcMonthSummary, RemoteDcMonthSummary>({
+    return RunDirtyRowsPushAnswering<LocalDcMonthSummary, RemoteDcMonthSummary>({
         [=] { return local->GetLocalDcMonthsSummaries(userId); },
         [=](const LocalDcMonthSummary& month) {
             return Collect(month, *monthResultAuthenticator, *userMonthRewardAuthenticator);
         },
-        [=] { local->SetLocalDcMonthSummariesDirty(userId, false); },
         [=](std::vector<RemoteDcMonthSummary> months) {
-            return MergeWithCloud(merge, userId, std::move(months));
+            return MergeWithCloudAndWrite(merge, userId, std::move(months));
         },
-        [=](const std::vector<RemoteDcMonthSummary>& records) {
-            return remote->AddOrUpdateRemoteDcMonthsSummaries(userId, records);
-        },
-        [=](const std::vector<LocalDcMonthSummary>& rows) { local->RestoreLocalDcMonthSummariesDirty(rows); },
+        [=](const std::vector<LocalDcMonthSummary>& rows) { local->ClearLocalDcMonthSummariesDirty(rows); },
         "Nothing to push: all DC summaries are clean!",
-        "Push DC summaries error: {0}!",
+        [](std::exception_ptr failure) {
+            Core::VLog::LogPublicWarning(
+                fmt::format("Push DC summaries error: {0}!", Platform::DescribeException(failure)));
+        },
+        [=](const LocalDcMonthSummary& month) {
+            const auto& reward = month.UserReward();
+            return (month.Result().IsDirty() && !monthResultAuthenticator->IsAuthentic(month.Result())) ||
+                   (reward && reward->IsDirty() && !userMonthRewardAuthenticator->IsAuthentic(*reward));
+        },
     });
 }
 

@@ -5,6 +5,7 @@
 
 #include "Platform/Core/Exceptions.h"
 #include "Vesk/Vesk.Core/Logging/VLog.h"
+#include "Vesk/Vesk.Domain/DirtyRowsPush.h"
 
 namespace Korvashane::Vesk::Domain::Inventory {
 
@@ -25,69 +26,62 @@ PushInventoryUseCase::PushInventoryUseCase(
         throw Platform::ArgumentNullException("localInventoryItemAuthenticator");
 }
 
-std::vector<LocalInventoryItem> PushInventoryUseCase::DirtyRows(const std::string& userId, bool authentic) const {
-    std::vector<LocalInventoryItem> rows;
-    for (auto& row : _localRepository->GetDirtyLocalInventoryItems(userId))
-        if (row.IsDirty() && _localInventoryItemAuthenticator->IsAuthentic(row) == authentic) rows.push_back(std::move(row));
-    return rows;
+namespace {
+// Another device may have raised an amount since this one last pulled: the cloud is read
+// first, so a lower amount never goes over a greater one; the row takes the cloud's amount
+// instead, clean.
+Platform::Async::Task<> WriteAmountsNotBelowTheCloud(
+    std::shared_ptr<Data::Inventory::Local::ILocalInventoryItemsRepository> local,
+    std::shared_ptr<Data::Inventory::Remote::IRemoteInventoryItemsRepository> remote,
+    std::shared_ptr<Data::Inventory::Local::ILocalInventoryItemAuthenticator> authenticator, std::string userId,
+    std::vector<RemoteInventoryItem> items) {
+    std::map<std::string, std::int32_t> cloud;
+    for (const auto& item : co_await remote->GetRemoteInventoryItems(userId))
+        // A document of another owner, or one the server has not confirmed, says nothing of
+        // what the player holds there.
+        if (item.UserId() == userId && !item.IsDirty()) cloud[item.CatalogItemId()] = item.Amount();
+
+    std::vector<RemoteInventoryItem> written;
+    std::vector<LocalInventoryItemRawData> raised;
+    for (auto& item : items) {
+        auto found = cloud.find(item.CatalogItemId());
+        if (found != cloud.end() && found->second > item.Amount()) {
+            raised.emplace_back(userId, item.CatalogItemId(), found->second,
+                                authenticator->CreateToken(item.CatalogItemId(), found->second), item.CreatedAt(),
+                                item.UpdatedAt(), false);
+            continue;
+        }
+        written.push_back(std::move(item));
+    }
+    if (!written.empty()) co_await remote->AddOrUpdateRemoteInventoryItems(userId, written);
+    local->AddOrUpdateLocalInventoryItems(raised);
 }
+}  // namespace
 
 Platform::Async::Task<std::int32_t> PushInventoryUseCase::Execute(const UserIdArgument& args) {
     auto userId = args.UserId();
-    std::vector<LocalInventoryItem> sent;
-    std::exception_ptr failure;
-    try {
-        if (DirtyRows(userId, true).empty()) {
-            Core::VLog::LogMessage("Nothing to push: all users inventory items are clean!");
-            co_return 0;
-        }
-        // Another device may have raised an amount since this one last pulled: the cloud is
-        // read first, so a lower amount never goes over a greater one.
-        std::map<std::string, std::optional<std::int32_t>> cloud;
-        for (const auto& item : co_await _remoteRepository->GetRemoteInventoryItems(userId)) {
-            if (item.UserId() != userId) continue;
-            // An unconfirmed or cached document does not say what the server holds.
-            cloud[item.CatalogItemId()] = item.IsDirty() ? std::nullopt : std::optional(item.Amount());
-        }
-
-        // Read again: rows may have changed while the cloud answered.
-        std::vector<RemoteInventoryItem> items;
-        std::vector<LocalInventoryItemRawData> raised;
-        for (const auto& row : DirtyRows(userId, true)) {
+    auto local = _localRepository;
+    auto remote = _remoteRepository;
+    auto authenticator = _localInventoryItemAuthenticator;
+    return RunDirtyRowsPushAnswering<LocalInventoryItem, RemoteInventoryItem>({
+        [=] { return local->GetDirtyLocalInventoryItems(userId); },
+        [=](const LocalInventoryItem& row) -> std::optional<RemoteInventoryItem> {
+            // A row whose token fails is never sent.
+            if (!row.IsDirty() || !authenticator->IsAuthentic(row)) return std::nullopt;
             const auto& item = row.InventoryItem();
-            const auto& id = item.CatalogItem().Id();
-            auto found = cloud.find(id);
-            if (found != cloud.end() && !found->second) continue;  // stays dirty for a later push
-            if (found != cloud.end() && *found->second > item.Amount()) {
-                raised.emplace_back(userId, id, *found->second,
-                                    _localInventoryItemAuthenticator->CreateToken(id, *found->second),
-                                    item.CreatedAt(), item.UpdatedAt(), false);
-                continue;
-            }
-            items.emplace_back(userId, id, item.Amount(), item.CreatedAt(), item.UpdatedAt(), true);
-            sent.push_back(row);
-        }
-        _localRepository->AddOrUpdateLocalInventoryItems(raised);
-        // A row whose token fails is never sent; its flag is cleared with the others'.
-        auto cleared = DirtyRows(userId, false);
-        cleared.insert(cleared.end(), sent.begin(), sent.end());
-        _localRepository->SetLocalInventoryItemsDirty(userId, cleared, false);
-        if (!items.empty()) co_await _remoteRepository->AddOrUpdateRemoteInventoryItems(userId, items);
-        co_return 0;
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    if (!sent.empty()) RestoreDirtyFlags(userId, sent);
-    Core::VLog::LogPublicWarning("Push users inventory items error: " + Platform::DescribeException(failure));
-    co_return -1;
-}
-
-void PushInventoryUseCase::RestoreDirtyFlags(const std::string& userId, const std::vector<LocalInventoryItem>& rows) {
-    try {
-        _localRepository->SetLocalInventoryItemsDirty(userId, rows, true);
-    } catch (...) {
-        Core::VLog::LogError(std::current_exception());
-    }
+            return RemoteInventoryItem(userId, item.CatalogItem().Id(), item.Amount(), item.CreatedAt(),
+                                       item.UpdatedAt(), true);
+        },
+        [=](std::vector<RemoteInventoryItem> items) {
+            return WriteAmountsNotBelowTheCloud(local, remote, authenticator, userId, std::move(items));
+        },
+        [=](const std::vector<LocalInventoryItem>& rows) { local->ClearLocalInventoryItemsDirty(userId, rows); },
+        "Nothing to push: all users inventory items are clean!",
+        [](std::exception_ptr failure) {
+            Core::VLog::LogPublicWarning("Push users inventory items error: " + Platform::DescribeException(failure));
+        },
+        [=](const LocalInventoryItem& row) { return row.IsDirty() && !authenticator->IsAuthentic(row); },
+    });
 }
 
 }  // namespace Korvashane::Vesk::Domain::Inventory

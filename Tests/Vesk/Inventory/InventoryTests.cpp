@@ -288,7 +288,7 @@ TEST_F(InventoryTest, PushWhoseWriteFailsLeavesTheSentRowsDirty) {
     EXPECT_EQ(CloudAmounts(first).size(), 2u);
 }
 
-TEST_F(InventoryTest, AFailedWriteMarksDirtyAgainOnlyTheSentRowsThatDidNotChangeMeanwhile) {
+TEST_F(InventoryTest, AFailedWriteLeavesTheSentRowsDirtyWhateverChangedMeanwhile) {
     auto inventory = Prepare(first);
     inventory->repository->AddOrUpdateLocalInventoryItems(
         {Raw(userId, "red", 3, 100, 150, true), Raw(userId, "blue", 2, 100, 150, true),
@@ -302,7 +302,7 @@ TEST_F(InventoryTest, AFailedWriteMarksDirtyAgainOnlyTheSentRowsThatDidNotChange
         Frame(0);
     }
     ASSERT_EQ(app->PendingOperations(), 1u) << "the write is out";
-    EXPECT_TRUE(inventory->repository->GetDirtyLocalInventoryItems(userId).empty());
+    EXPECT_EQ(inventory->repository->GetDirtyLocalInventoryItems(userId).size(), 2u) << "dirty until the cloud answers";
 
     // While it is out, a pull brings a greater amount of one item.
     inventory->repository->AddOrUpdateLocalInventoryItems({Raw(userId, "red", 5, 100, 160, false)});

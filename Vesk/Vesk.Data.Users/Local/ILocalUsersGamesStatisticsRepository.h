@@ -25,6 +25,9 @@ public:
     virtual void UpdateLocalUserGameStatistics(
         const std::vector<LocalUserGameStatisticsItem>& gameStatisticsValues) = 0;
     virtual void SetLocalUserGameStatisticsDirty(const std::string& userId, bool isDirty) = 0;
+    // After the cloud acknowledged their write: clears the flag of each given row that still
+    // holds the token it was sent with; a row whose value changed since stays dirty.
+    virtual void ClearLocalUserGameStatisticsDirty(const std::vector<LocalUserGameStatisticsItem>& sent) = 0;
 };
 
 }  // namespace Korvashane::Vesk::Data::Users::Local

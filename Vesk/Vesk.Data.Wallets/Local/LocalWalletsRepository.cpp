@@ -50,6 +50,14 @@ void LocalWalletsRepository::SetLocalWalletsDirty(const std::string& userId, boo
     _database->Execute("UPDATE WALLETS SET IS_DIRTY = ? WHERE USER_ID = ?;", Flag(isDirty), userId);
 }
 
+void LocalWalletsRepository::ClearLocalWalletsDirty(const std::vector<LocalWallet>& sent) {
+    WriteBatch(sent, [this](const LocalWallet& row) {
+        const auto& wallet = row.Wallet();
+        _database->Execute("UPDATE WALLETS SET IS_DIRTY = 0 WHERE USER_ID = ? AND CURRENCY_ID = ? AND TOKEN = ?;",
+                           wallet.UserId(), wallet.CurrencyId(), row.Token());
+    });
+}
+
 void LocalWalletsRepository::WriteBatch(const std::vector<LocalWallet>& localWallets,
                                         const std::function<void(const LocalWallet&)>& writeRow) {
     Core::Database::MigrationSteps::RunInTransaction(*_database, [&](Core::Database::IDatabase&) {
