@@ -12,6 +12,13 @@ DocumentSnapshot SnapshotOf(const std::string& path, const std::optional<StoredD
     return DocumentSnapshot(path, found->fields, found->updateTime);
 }
 
+// Offline a transaction's read fails at once: it is never answered from the cache.
+std::exception_ptr OfflineFailure() {
+    if (Network::Reachability::IsReachable()) return nullptr;
+    return std::make_exception_ptr(
+        CloudException(CloudErrorCode::Unavailable, "a transaction reads from the server: the network is off"));
+}
+
 }  // namespace
 
 Transaction::Transaction(std::shared_ptr<CloudApp> app) : _app(std::move(app)) {}
@@ -22,9 +29,7 @@ void Transaction::RequireReadsFirst() const {
 
 Async::Task<DocumentSnapshot> Transaction::Get(const DocumentReference& document) {
     RequireReadsFirst();
-    if (!Network::Reachability::IsReachable())
-        return Async::Task<DocumentSnapshot>::FromException(std::make_exception_ptr(
-            CloudException(CloudErrorCode::Unavailable, "a transaction reads from the server: the network is off")));
+    if (auto offline = OfflineFailure()) return Async::Task<DocumentSnapshot>::FromException(offline);
     return _app->Submit<DocumentSnapshot>(
         CloudOperation::GetDocument, true,
         [server = _app->Server(), reads = _reads, caller = _app->Auth().CurrentCredential(), path = document.Path()] {
@@ -39,9 +44,7 @@ Async::Task<DocumentSnapshot> Transaction::Get(const DocumentReference& document
 
 Async::Task<QuerySnapshot> Transaction::Get(const Query& query) {
     RequireReadsFirst();
-    if (!Network::Reachability::IsReachable())
-        return Async::Task<QuerySnapshot>::FromException(std::make_exception_ptr(
-            CloudException(CloudErrorCode::Unavailable, "a transaction reads from the server: the network is off")));
+    if (auto offline = OfflineFailure()) return Async::Task<QuerySnapshot>::FromException(offline);
     return _app->Submit<QuerySnapshot>(
         CloudOperation::RunQuery, true,
         [server = _app->Server(), reads = _reads, caller = _app->Auth().CurrentCredential(), criteria = query.Criteria()] {

@@ -52,6 +52,18 @@ protected:
     std::shared_ptr<VC::IDocument> Read(const std::string& id) {
         return Run(storage->CreateQuery(inventory)->DocumentQuery(id)->Execute());
     }
+    // The code of the emulator's error the transaction failed with.
+    template <typename T>
+    static CloudErrorCode CodeOf(const Task<T>& task) {
+        try {
+            if (auto failure = InnerFailure(task)) std::rethrow_exception(failure);
+        } catch (const CloudException& e) {
+            return e.Code();
+        } catch (const std::exception& e) {
+            ADD_FAILURE() << "not the emulator's error: " << e.what();
+        }
+        return CloudErrorCode::Internal;
+    }
     static std::int32_t AmountOf(const std::shared_ptr<VC::IDocument>& document) {
         return document ? document->GetValue("amount", std::int32_t{0}) : 0;
     }
@@ -123,13 +135,7 @@ TEST_F(CloudTransactionTests, RefusedAtEveryAttemptItFailsWithAbortedAfterTheBou
         transaction.Write(Item("red", AmountOf(current) + 1));
         transaction.Write(Item("blue", 1));
     });
-    auto failure = InnerFailure(done);
-    ASSERT_TRUE(Holds<CloudException>(failure));
-    try {
-        std::rethrow_exception(failure);
-    } catch (const CloudException& e) {
-        EXPECT_EQ(e.Code(), CloudErrorCode::Aborted);
-    }
+    EXPECT_EQ(CodeOf(done), CloudErrorCode::Aborted);
     EXPECT_EQ(attempts, VC::ICloudStorage::MaxTransactionAttempts);
     EXPECT_EQ(AmountOf(Read("red")), 100 + attempts);
     EXPECT_EQ(Read("blue"), nullptr);
@@ -156,13 +162,7 @@ TEST_F(CloudTransactionTests, OfflineItFailsAtOnceWithoutRunningTheBodyAndTheRul
         transaction.Write(storage->CreateDocumentDraft(UsersInventoryScheme::GetCollectionPath("someone-else"), "red"));
         co_return;
     });
-    auto failure = InnerFailure(refused);
-    ASSERT_TRUE(Holds<CloudException>(failure));
-    try {
-        std::rethrow_exception(failure);
-    } catch (const CloudException& e) {
-        EXPECT_EQ(e.Code(), CloudErrorCode::PermissionDenied);
-    }
+    EXPECT_EQ(CodeOf(refused), CloudErrorCode::PermissionDenied);
     app->ServeFromCache(false);
     EXPECT_EQ(Read("blue"), nullptr);
 }
