@@ -190,6 +190,29 @@ TEST_F(CloudTransactionTests, PastTheWriteTimeItFailsWithATimeoutAndTheBodyIsNei
     EXPECT_EQ(attempts, 1);
     EXPECT_EQ(app->PendingOperations(), 0u);
     EXPECT_EQ(Read("red"), nullptr);
+
+    // A body still awaiting something else when the time runs out sends nothing when it ends.
+    other->HoldOperations();
+    bool ended = false;
+    Platform::Async::TaskCompletionSource<> waitingForOther;
+    done = storage->RunTransaction([&](VC::ICloudTransaction& transaction) -> Task<> {
+        auto current = co_await transaction.Get(inventory, "red");
+        auto otherWrite = OtherSets("blue", 1);
+        waitingForOther.TrySetResult();
+        co_await otherWrite;
+        transaction.Write(Item("red", AmountOf(current) + 1));
+        ended = true;
+    });
+    Run(waitingForOther.Task());
+    Frames(6, 1.0);
+    EXPECT_TRUE(Holds<Platform::TimeoutException>(InnerFailure(done)));
+    other->ReleaseOperations();
+    other->WaitUntilIdle();
+    for (int i = 0; i < 600 && !ended; ++i) Frames(1, 0);
+    ASSERT_TRUE(ended);
+    app->WaitUntilIdle();
+    EXPECT_EQ(app->PendingOperations(), 0u);
+    EXPECT_EQ(Read("red"), nullptr);
 }
 
 TEST_F(CloudTransactionTests, ItsFailuresAndItsEndArriveOnTheMainThread) {

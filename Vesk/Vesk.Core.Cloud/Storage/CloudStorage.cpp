@@ -22,13 +22,14 @@ namespace {
 using DraftTarget::OptionsOf;
 using DraftTarget::ReferenceOf;
 
-// One run of the body on a transaction of the client's; stops before the body once the
-// caller no longer waits.
+// One run of the body on a transaction of the client's. Once the caller no longer waits, no
+// body starts and none that ends sends its commit.
 Platform::Async::Task<> Attempt(std::function<Platform::Async::Task<>(ICloudTransaction&)> body,
                                 std::shared_ptr<const bool> abandoned, Platform::Cloud::Transaction& transaction) {
     if (*abandoned) throw Platform::OperationCanceledException();
     CloudTransaction cloudTransaction(transaction, abandoned);
     co_await body(cloudTransaction);
+    if (*abandoned) throw Platform::OperationCanceledException();
 }
 
 }  // namespace
