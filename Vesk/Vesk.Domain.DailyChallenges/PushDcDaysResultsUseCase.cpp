@@ -5,7 +5,6 @@
 #include <set>
 
 #include "Platform/Core/Exceptions.h"
-#include "Vesk/Vesk.Domain.DailyChallenges/DcCloudDays.h"
 #include "Vesk/Vesk.Domain.DailyChallenges/DcMonthKeys.h"
 #include "Vesk/Vesk.Domain/DirtyRowsPush.h"
 
@@ -36,30 +35,47 @@ PushDcDaysResultsUseCase::PushDcDaysResultsUseCase(
 }
 
 namespace {
-// A device that was offline may hold a lower progress of a day another device has completed
-// since: the cloud is read first, and such a day is left out (the pull brings the cloud's).
+using Data::DailyChallenges::Remote::IRemoteDcDaysResultsRepository;
+
+// One attempt of the read-merge-write: a day the server holds at 100 is final, so a lower
+// progress is left out (the pull brings the cloud's day); below 100 this device's latest
+// progress goes. `written` ends as what the last attempt wrote.
+Platform::Async::Task<> MergeDays(Core::Cloud::ICloudTransaction& transaction,
+                                  std::shared_ptr<IRemoteDcDaysResultsRepository> remote, std::string userId,
+                                  std::vector<DcDayResult> records, std::shared_ptr<std::vector<DcDayResult>> written) {
+    std::set<std::int64_t> completedInCloud;
+    for (const auto& record : records) {
+        if (record.Progress() == 100)
+            continue;
+        // Whatever the document's other fields, its progress alone decides.
+        auto cloud = co_await remote->GetRemoteDcDayResult(transaction, userId, record.DayTimestamp());
+        if (cloud && cloud->DcDayResult().Progress() == 100)
+            completedInCloud.insert(record.DayTimestamp());
+    }
+    written->clear();
+    for (const auto& record : records)
+        if (!completedInCloud.contains(record.DayTimestamp()))
+            written->push_back(record);
+    if (!written->empty())
+        remote->AddOrUpdateRemoteDcDaysResults(transaction, userId, *written);
+}
+
 // The cloud's month counts the completed days it was sent with; one whose day arrives later (its
 // first write failed, or another device sent the month meanwhile without it) counts the day only
 // when the month goes again, merged with the cloud's days: the months of the completed days
 // written are marked for the months push.
 Platform::Async::Task<> WriteAndMarkMonths(
-    std::shared_ptr<Data::DailyChallenges::Remote::IRemoteDcDaysResultsRepository> remote,
+    std::shared_ptr<IRemoteDcDaysResultsRepository> remote,
     std::shared_ptr<Data::DailyChallenges::Local::ILocalDcMonthsResultsRepository> months, std::string userId,
     std::vector<DcDayResult> records) {
-    std::set<std::int64_t> belowCompleted;
-    for (const auto& record : records)
-        if (record.Progress() != 100)
-            belowCompleted.insert(record.DayTimestamp());
-    auto completed = co_await DcCloudDays::CompletedAmong(remote, userId, belowCompleted);
-    std::vector<DcDayResult> written;
-    for (auto& record : records)
-        if (record.Progress() == 100 || !completed.contains(record.DayTimestamp()))
-            written.push_back(std::move(record));
-    if (written.empty())
-        co_return;
-    co_await remote->AddOrUpdateRemoteDcDaysResults(userId, written);
+    auto written = std::make_shared<std::vector<DcDayResult>>();
+    std::function<Platform::Async::Task<>(Core::Cloud::ICloudTransaction&)> body =
+        [=](Core::Cloud::ICloudTransaction& transaction) {
+            return MergeDays(transaction, remote, userId, records, written);
+        };
+    co_await remote->RunTransaction(std::move(body));
     std::set<std::int64_t> monthsOfCompleted;
-    for (const auto& record : written)
+    for (const auto& record : *written)
         if (record.Progress() == 100)
             monthsOfCompleted.insert(DcMonthKeys::KeyOf(DcMonthKeys::MonthOf(record.DayTimestamp())));
     for (auto month : monthsOfCompleted)

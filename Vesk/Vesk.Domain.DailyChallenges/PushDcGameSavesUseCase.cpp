@@ -5,7 +5,6 @@
 #include <set>
 
 #include "Platform/Core/Exceptions.h"
-#include "Vesk/Vesk.Domain.DailyChallenges/DcCloudDays.h"
 #include "Vesk/Vesk.Domain/DirtyRowsPush.h"
 
 namespace Korvashane::Vesk::Domain::DailyChallenges {
@@ -47,21 +46,33 @@ struct SaveToSend {
     bool dayCompletedHere;
 };
 
-// The saves of days this device holds completed always go; for the others the cloud is read
-// first, and the save of a day the cloud holds completed is left out.
+// One attempt of the read-merge-write. The saves of days this device held completed always
+// go; for the others the day is read, and the save of a day the server holds completed is left
+// out: the completed day's own save stays with it.
+Platform::Async::Task<> MergeSaves(Core::Cloud::ICloudTransaction& transaction,
+                                   std::shared_ptr<IRemoteDcDaysResultsRepository> remote, std::string userId,
+                                   std::vector<SaveToSend> saves) {
+    std::set<std::int64_t> completedInCloud;
+    for (const auto& save : saves) {
+        if (save.dayCompletedHere)
+            continue;
+        auto cloud = co_await remote->GetRemoteDcDayResult(transaction, userId, save.save.DayTimestamp());
+        if (cloud && cloud->DcDayResult().Progress() == 100)
+            completedInCloud.insert(save.save.DayTimestamp());
+    }
+    std::vector<DcGameSave> written;
+    for (const auto& save : saves)
+        if (save.dayCompletedHere || !completedInCloud.contains(save.save.DayTimestamp()))
+            written.push_back(save.save);
+    if (!written.empty())
+        remote->AddOrUpdateRemoteDcGamesSaves(transaction, userId, written);
+}
+
 Platform::Async::Task<> WriteSavesNotBehindTheCloud(std::shared_ptr<IRemoteDcDaysResultsRepository> remote,
                                                     std::string userId, std::vector<SaveToSend> saves) {
-    std::set<std::int64_t> notCompletedHere;
-    for (const auto& save : saves)
-        if (!save.dayCompletedHere)
-            notCompletedHere.insert(save.save.DayTimestamp());
-    auto completedInCloud = co_await DcCloudDays::CompletedAmong(remote, userId, notCompletedHere);
-    std::vector<DcGameSave> written;
-    for (auto& save : saves)
-        if (save.dayCompletedHere || !completedInCloud.contains(save.save.DayTimestamp()))
-            written.push_back(std::move(save.save));
-    if (!written.empty())
-        co_await remote->AddOrUpdateRemoteDcGamesSaves(userId, written);
+    std::function<Platform::Async::Task<>(Core::Cloud::ICloudTransaction&)> body =
+        [=](Core::Cloud::ICloudTransaction& transaction) { return MergeSaves(transaction, remote, userId, saves); };
+    co_await remote->RunTransaction(std::move(body));
 }
 }  // namespace
 

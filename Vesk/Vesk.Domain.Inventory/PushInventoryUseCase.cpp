@@ -27,34 +27,51 @@ PushInventoryUseCase::PushInventoryUseCase(
 }
 
 namespace {
-// Another device may have raised an amount since this one last pulled: the cloud is read
-// first, so a lower amount never goes over a greater one; the row takes the cloud's amount
-// instead, clean.
-Platform::Async::Task<> WriteAmountsNotBelowTheCloud(
-    std::shared_ptr<Data::Inventory::Local::ILocalInventoryItemsRepository> local,
-    std::shared_ptr<Data::Inventory::Remote::IRemoteInventoryItemsRepository> remote,
-    std::shared_ptr<Data::Inventory::Local::ILocalInventoryItemAuthenticator> authenticator, std::string userId,
-    std::vector<RemoteInventoryItem> items) {
-    std::map<std::string, std::int32_t> cloud;
-    for (const auto& item : co_await remote->GetRemoteInventoryItems(userId))
-        // A document of another owner, or one the server has not confirmed, says nothing of
-        // what the player holds there.
-        if (item.UserId() == userId && !item.IsDirty()) cloud[item.CatalogItemId()] = item.Amount();
+using Data::Inventory::Remote::IRemoteInventoryItemsRepository;
 
+// One attempt of the read-merge-write: an item the server holds more of is not written, its row
+// is to take the server's amount instead (`raised`, as the last attempt left it).
+Platform::Async::Task<> MergeAmounts(Core::Cloud::ICloudTransaction& transaction,
+                                     std::shared_ptr<IRemoteInventoryItemsRepository> remote,
+                                     std::shared_ptr<Data::Inventory::Local::ILocalInventoryItemAuthenticator> authenticator,
+                                     std::string userId, std::vector<RemoteInventoryItem> items,
+                                     std::shared_ptr<std::vector<LocalInventoryItemRawData>> raised) {
+    std::map<std::string, std::int32_t> cloud;
+    for (const auto& item : items) {
+        auto found = co_await remote->GetRemoteInventoryItem(transaction, userId, item.CatalogItemId());
+        // A document of another owner says nothing of what the player holds there.
+        if (found && found->UserId() == userId) cloud[item.CatalogItemId()] = found->Amount();
+    }
+    raised->clear();
     std::vector<RemoteInventoryItem> written;
-    std::vector<LocalInventoryItemRawData> raised;
-    for (auto& item : items) {
+    for (const auto& item : items) {
         auto found = cloud.find(item.CatalogItemId());
         if (found != cloud.end() && found->second > item.Amount()) {
-            raised.emplace_back(userId, item.CatalogItemId(), found->second,
-                                authenticator->CreateToken(item.CatalogItemId(), found->second), item.CreatedAt(),
-                                item.UpdatedAt(), false);
+            raised->emplace_back(userId, item.CatalogItemId(), found->second,
+                                 authenticator->CreateToken(item.CatalogItemId(), found->second), item.CreatedAt(),
+                                 item.UpdatedAt(), false);
             continue;
         }
-        written.push_back(std::move(item));
+        written.push_back(item);
     }
-    if (!written.empty()) co_await remote->AddOrUpdateRemoteInventoryItems(userId, written);
-    local->AddOrUpdateLocalInventoryItems(raised);
+    if (!written.empty()) remote->AddOrUpdateRemoteInventoryItems(transaction, userId, written);
+}
+
+// Another device may have raised an amount since this one last pulled: the amounts are read and
+// written in one cloud transaction, so a lower amount never goes over a greater one, even one
+// written between the read and the write; the row takes the greater amount instead, clean.
+Platform::Async::Task<> WriteAmountsNotBelowTheCloud(
+    std::shared_ptr<Data::Inventory::Local::ILocalInventoryItemsRepository> local,
+    std::shared_ptr<IRemoteInventoryItemsRepository> remote,
+    std::shared_ptr<Data::Inventory::Local::ILocalInventoryItemAuthenticator> authenticator, std::string userId,
+    std::vector<RemoteInventoryItem> items) {
+    auto raised = std::make_shared<std::vector<LocalInventoryItemRawData>>();
+    std::function<Platform::Async::Task<>(Core::Cloud::ICloudTransaction&)> body =
+        [=](Core::Cloud::ICloudTransaction& transaction) {
+            return MergeAmounts(transaction, remote, authenticator, userId, items, raised);
+        };
+    co_await remote->RunTransaction(std::move(body));
+    local->AddOrUpdateLocalInventoryItems(*raised);
 }
 }  // namespace
 

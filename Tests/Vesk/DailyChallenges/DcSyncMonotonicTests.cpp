@@ -107,12 +107,12 @@ TEST_F(DcSyncMonotonicTest, AFailedMonthsPushMarksDirtyAgainOnlyWhatItClearedAnd
 // the cloud, the cloud's month counts it too.
 TEST_F(DcSyncMonotonicTest, ADayThatReachesTheCloudAfterItsMonthWentIsCountedInTheCloudsMonth) {
     auto userId = Start(first);
-    // A completed day: the days push has nothing to read first, so its batch is the first.
-    App()->InjectFailure(Platform::Cloud::CloudOperation::CommitBatch,
+    // A completed day: the days push has nothing to read first, so its commit is the first.
+    App()->InjectFailure(Platform::Cloud::CloudOperation::CommitTransaction,
                          Platform::Cloud::CloudErrorCode::Unavailable);
     Save(2026, 1, 4, 100);
     Settle();
-    ASSERT_TRUE(Day(userId, 2026, 1, 4).value().IsDirty()) << "the days batch failed";
+    ASSERT_TRUE(Day(userId, 2026, 1, 4).value().IsDirty()) << "the days commit failed";
     ASSERT_EQ(CloudCompleted(userId, 2026, 1), 1) << "the month went, counting the day";
 
     Start(second, userId);

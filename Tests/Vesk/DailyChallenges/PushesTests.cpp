@@ -70,7 +70,7 @@ TEST_F(PushesTest, AFailedMonthsPushMarksDirtyAgainExactlyTheRowsItCleared) {
     StoreMonth(3, true, std::nullopt);   // sent for its result
     StoreMonth(4, false, std::nullopt);  // clean: not sent
     StoreMonth(5, true, false);          // sent for its result; its reward row was clean
-    App()->InjectFailure(Platform::Cloud::CloudOperation::CommitBatch,
+    App()->InjectFailure(Platform::Cloud::CloudOperation::CommitTransaction,
                          Platform::Cloud::CloudErrorCode::Unavailable);
     EXPECT_EQ(PushMonths(), -1);
     EXPECT_TRUE(log.Contains(Platform::LogLevel::Warning, "Push DC summaries error:"));
