@@ -205,7 +205,8 @@ TEST_F(PushesAsPlayedTest, AnotherDevicesWriteBetweenAPushsReadAndItsWriteNeverL
         SCOPED_TRACE("an inventory amount");
         Grant(userId, 7);
         app->HoldOperations();
-        auto push = stack->InventoryPush()->Execute(VK::Domain::UserIdArgument(userId));
+        auto useCase = stack->InventoryPush();
+        auto push = useCase->Execute(VK::Domain::UserIdArgument(userId));
         AfterReads(1, [&] {
             OtherDeviceSets(userId, "vesk_users/" + userId + "/inventory/" + kItem, "amount", 10);
         });
@@ -221,8 +222,8 @@ TEST_F(PushesAsPlayedTest, AnotherDevicesWriteBetweenAPushsReadAndItsWriteNeverL
         SCOPED_TRACE("a month's completed days");
         first.Database()->Execute("UPDATE DAILY_CHALLENGES_MONTHS_RESULTS SET IS_DIRTY = 1;");
         app->HoldOperations();
-        auto push = stack->dc.domain->GetPushDcMonthsSummariesUseCaseProvider()->Provide()->Execute(
-            VK::Domain::UserIdArgument(userId));
+        auto useCase = stack->dc.domain->GetPushDcMonthsSummariesUseCaseProvider()->Provide();
+        auto push = useCase->Execute(VK::Domain::UserIdArgument(userId));
         AfterReads(2, [&] { OtherDeviceSets(userId, MonthPath(userId), "days_completed", 5); });
         EXPECT_EQ(Run(push), 0);
         SettleAll();
@@ -239,6 +240,11 @@ TEST_F(PushesAsPlayedTest, ARowChangedWhileItsWriteWasOnItsWayStaysDirtyAndItsNe
     auto days = stack->dc.local->GetLocalDcDaysResultsRepositoryProvider()->Provide();
     auto saves = stack->dc.local->GetLocalDcGameSavesRepositoryProvider()->Provide();
     VK::Domain::UserIdArgument argument(userId);
+    // Each push is held by its caller for as long as it runs.
+    auto daysPush = stack->dc.domain->GetPushDcDaysResultsUseCaseProvider()->Provide();
+    auto savesPush = stack->dc.domain->GetPushDcGameSavesUseCaseProvider()->Provide();
+    auto inventoryPush = stack->InventoryPush();
+    auto walletsPush = stack->WalletsPush();
     // The day of the saves is completed here, so its saves go without a read of the cloud.
     DcDayResult completed(userId, DayKey(2026, 1, 20), 100, true, 1, 1);
     days->AddOrUpdateLocalDcDaysResults({DL::LocalDcDayResult(completed, DL::LocalDcDayResultAuthenticator().CreateToken(completed), false)});
@@ -256,7 +262,7 @@ TEST_F(PushesAsPlayedTest, ARowChangedWhileItsWriteWasOnItsWayStaysDirtyAndItsNe
              DcDayResult day(userId, DayKey(2026, 1, 21), value, false, 1, 1);
              days->AddOrUpdateLocalDcDaysResults({DL::LocalDcDayResult(day, DL::LocalDcDayResultAuthenticator().CreateToken(day), true)});
          },
-         [&] { return stack->dc.domain->GetPushDcDaysResultsUseCaseProvider()->Provide()->Execute(argument); },
+         [&] { return daysPush->Execute(argument); },
          [&] { return Cloud(userId).days["2026-1-21"]; },
          [&] { return days->GetLocalDcDayResult(userId, DayKey(2026, 1, 21))->IsDirty(); }},
         {"a game save",
@@ -264,14 +270,14 @@ TEST_F(PushesAsPlayedTest, ARowChangedWhileItsWriteWasOnItsWayStaysDirtyAndItsNe
              DcGameSave save(userId, DayKey(2026, 1, 20), "classic", std::to_string(value), 1, 1);
              saves->AddOrUpdateLocalDcGamesSaves({DL::LocalDcGameSave(save, DL::LocalDcGameSaveAuthenticator().CreateToken(save), true)});
          },
-         [&] { return stack->dc.domain->GetPushDcGameSavesUseCaseProvider()->Provide()->Execute(argument); },
+         [&] { return savesPush->Execute(argument); },
          [&] {
              auto day = CloudDay(userId, 20);
              return day ? std::stoi(day->DcGameSave().Data()) : -1;
          },
          [&] { return saves->GetLocalDcGameSave(userId, DayKey(2026, 1, 20))->IsDirty(); }},
         {"an inventory amount", [&](std::int32_t value) { Grant(userId, value); },
-         [&] { return stack->InventoryPush()->Execute(argument); },
+         [&] { return inventoryPush->Execute(argument); },
          [&] { return Cloud(userId).inventory[kItem]; },
          [&] { return stack->Inventory()->GetLocalInventoryItems(userId).at(0).IsDirty(); }},
         {"a wallet's balance",
@@ -279,7 +285,7 @@ TEST_F(PushesAsPlayedTest, ARowChangedWhileItsWriteWasOnItsWayStaysDirtyAndItsNe
              VK::Core::Entities::Wallet coins(userId, "coins", value);
              stack->Wallets()->UpdateLocalWallets({DW::Local::LocalWallet(coins, stack->WalletAuthenticator()->CreateToken(coins), true)});
          },
-         [&] { return stack->WalletsPush()->Execute(argument); },
+         [&] { return walletsPush->Execute(argument); },
          [&] { return static_cast<std::int32_t>(Cloud(userId).wallets["coins"]); },
          [&] { return stack->Wallets()->GetLocalWallet(userId, "coins")->IsDirty(); }},
     };
@@ -345,7 +351,8 @@ TEST_F(PushesAsPlayedTest, ChildPlaysUntilKilledWithItsWritesOnTheirWay) {
     CloudApp::DefaultInstance()->HoldWrites();
     for (unsigned day = 1; day <= 3; ++day) Save(day, 100, "done");
     Grant(userId, 3);
-    stack->InventoryPush()->Execute(VK::Domain::UserIdArgument(userId)).Forget();
+    auto inventoryPush = stack->InventoryPush();
+    inventoryPush->Execute(VK::Domain::UserIdArgument(userId)).Forget();
     UntilHeld(4);
     {
         std::ofstream out(std::filesystem::path(folder) / "writes-in-flight.tmp");

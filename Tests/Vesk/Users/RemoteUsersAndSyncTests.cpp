@@ -153,6 +153,8 @@ TEST_F(RemoteUsersAndSyncTest, PushStatisticsMarksTheSentRowsAgainWhenTheWriteFa
 TEST_F(RemoteUsersAndSyncTest, AUserOrStatisticChangedWhileItsWriteWasOnItsWayStaysDirtyUntilItsNewerValueGoes) {
     AddUser(userId, "First", true);
     statisticsRepository->AddOrUpdateLocalUserGameStatistics({Row(userId, "classic", "levels", Int(4), true)});
+    auto infoPush = domain->GetPushUserInfoUseCaseProvider()->Provide();
+    auto statisticsPush = domain->GetPushClientGameStatisticsUseCaseProvider()->Provide();
     struct Case {
         const char* name;
         std::function<Platform::Async::Task<std::int32_t>()> push;
@@ -161,12 +163,12 @@ TEST_F(RemoteUsersAndSyncTest, AUserOrStatisticChangedWhileItsWriteWasOnItsWaySt
         std::function<std::string()> cloud;
     };
     const std::vector<Case> cases = {
-        {"the user's fields", [&] { return domain->GetPushUserInfoUseCaseProvider()->Provide()->Execute(UserIdArgument(userId)); },
+        {"the user's fields", [&] { return infoPush->Execute(UserIdArgument(userId)); },
          [&] { usersRepository->SetLocalUserName(userId, "Second"); },
          [&] { return usersRepository->GetLocalUser(userId)->IsDirty(); },
          [&] { return ReadDocument(userId)->GetValue("name", ""); }},
         {"a statistic",
-         [&] { return domain->GetPushClientGameStatisticsUseCaseProvider()->Provide()->Execute(UserIdArgument(userId)); },
+         [&] { return statisticsPush->Execute(UserIdArgument(userId)); },
          [&] { statisticsRepository->AddOrUpdateLocalUserGameStatistics({Row(userId, "classic", "levels", Int(9), true)}); },
          [&] { return FindRow(userId, "levels")->IsDirty(); },
          [&] { return std::to_string(ReadDocument(userId)->GetValue("game_statistics.classic.levels", std::int32_t{0})); }},
