@@ -12,7 +12,6 @@ namespace Korvashane::Vesk::Domain::DailyChallenges {
 
 using Core::Entities::DcDayResult;
 using Data::DailyChallenges::Local::LocalDcDayResult;
-using Data::DailyChallenges::Local::LocalDcMonthResult;
 
 PushDcDaysResultsUseCase::PushDcDaysResultsUseCase(
     std::shared_ptr<Data::DailyChallenges::Local::ILocalDcDaysResultsRepository> localDcDaysResultsRepository,
