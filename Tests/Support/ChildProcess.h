@@ -37,6 +37,16 @@ inline pid_t StartChildTest(const std::string& testName, const std::vector<std::
     return pid;
 }
 
+// The id of a process that has ended and been reaped: nothing alive has it (until the system
+// hands it out again, far later).
+inline pid_t ReapedProcessId() {
+    const pid_t child = ::fork();
+    if (child == 0) ::_exit(0);
+    EXPECT_GT(child, 0);
+    EXPECT_EQ(::waitpid(child, nullptr, 0), child);
+    return child;
+}
+
 // The child's wait status once it has ended.
 inline int WaitForChild(pid_t pid) {
     int status = 0;
