@@ -20,8 +20,8 @@
 #include "Platform/Storage/FileWriter.h"
 #include "Platform/Storage/Files.h"
 #include "Platform/Storage/PreferenceStore.h"
-#include "Tests/Support/ChildProcess.h"
 #include "Tests/Support/LogCapture.h"
+#include "Tests/Support/Processes.h"
 #include "Tests/Support/TempDir.h"
 
 namespace {
