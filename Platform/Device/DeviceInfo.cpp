@@ -98,8 +98,7 @@ std::string KeptGeneratedIdentifier() {
     const auto file = Storage::DataFolder::Path() / DeviceInfo::GeneratedIdFileName;
     // Far more than an id: anything larger is not one this game kept.
     constexpr std::size_t MaxIdFileBytes = 4096;
-    if (auto read = Storage::ReadDataFile(file, MaxIdFileBytes);
-        read || read.outcome == Storage::DataFileRead::Outcome::TooLarge) {
+    if (auto read = Storage::ReadDataFile(file, MaxIdFileBytes); read.outcome != Storage::DataFileRead::Outcome::Missing) {
         auto id = Trimmed(read.text);
         if (IsLowerHex(id, IdentifierLength)) return id;
         Log::Warning("The device id file '" + file.string() + "' is not valid; a new device id is generated");
