@@ -106,12 +106,12 @@ TEST_F(DatabasePath, ThatIsNotAFileIsSetAsideWithTheDatabaseAndAFreshOneSavesThe
 
         TestSupport::LogCapture log;
         auto backend = VeskApplication::GetInstance();
-        Run(backend->Initialize(Korvashane::Tessaline::App::AppInitializationModel::ConfigurationArgs()));
-        Run(backend->GetAuthorizationService()->Authorize());
+        EXPECT_NO_THROW(Run(backend->Initialize(Korvashane::Tessaline::App::AppInitializationModel::ConfigurationArgs())));
+        EXPECT_NO_THROW(Run(backend->GetAuthorizationService()->Authorize()));
 
         // A fresh database in its place, with its companions files again.
         ASSERT_TRUE(fs::is_regular_file(database));
-        EXPECT_EQ(Platform::Storage::ReadFile(database)->substr(0, 15), "SQLite format 3");
+        EXPECT_EQ(Platform::Storage::ReadFile(database).value_or("").substr(0, 15), "SQLite format 3");
         EXPECT_FALSE(HasTable(database, "EARLIER"));
         EXPECT_TRUE(HasTable(database, "DAILY_CHALLENGES_DAYS_RESULTS"));
         for (const char* suffix : {"-wal", "-shm"}) {
