@@ -106,6 +106,8 @@ TEST_F(DatabasePath, ThatIsNotAFileIsSetAsideWithTheDatabaseAndAFreshOneSavesThe
 
         TestSupport::LogCapture log;
         auto backend = VeskApplication::GetInstance();
+        // Each case to its end, whatever an earlier one found.
+        [&] {
         EXPECT_NO_THROW(Run(backend->Initialize(Korvashane::Tessaline::App::AppInitializationModel::ConfigurationArgs())));
         EXPECT_NO_THROW(Run(backend->GetAuthorizationService()->Authorize()));
 
@@ -142,6 +144,7 @@ TEST_F(DatabasePath, ThatIsNotAFileIsSetAsideWithTheDatabaseAndAFreshOneSavesThe
         EXPECT_EQ(saved->Progress(), 100);
         EXPECT_FALSE(log.Contains(Platform::LogLevel::Error, "Database is not initialized"));
         EXPECT_FALSE(log.Contains(Platform::LogLevel::Warning, "Initialize database error"));
+        }();
 
         SettleCloud();
         Korvashane::Vesk::Core::Cloud::CloudContext::ResetForTests();
