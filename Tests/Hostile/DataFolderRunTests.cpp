@@ -163,7 +163,8 @@ TEST(HostileDataFolderRun, EachRunEndsByItselfCleanlyAndSaysWhatItRefused) {
                  MakeSparse(data / name, kHuge);
          },
          [](const GameRun& run, const fs::path& data) {
-             EXPECT_LT(run.peakKilobytes, static_cast<long>(kHuge / 2048)) << "the game read a huge file";
+             // A sanitized run takes about half a gigabyte; reading one of the files adds two.
+             EXPECT_LT(run.peakKilobytes, static_cast<long>(kHuge * 3 / 4 / 1024)) << "the game read a huge file";
              for (const char* kept : {"prefs.json.corrupt", "cloud_session.json.corrupt"})
                  EXPECT_EQ(fs::file_size(data / kept), kHuge) << kept;
              EXPECT_EQ(fs::file_size(data / "tessaline-settings.json"), kHuge);
