@@ -137,7 +137,12 @@ protected:
             pushInfo, saveProfile,
             usersModule->GetLocalUserGameStatisticsItemAuthenticatorProvider()->Provide(),
             currenciesModule.GetLocalCurrencyAuthenticatorProvider()->Provide(),
-            walletsModule.GetLocalWalletAuthenticatorProvider()->Provide());
+            walletsModule.GetLocalWalletAuthenticatorProvider()->Provide(),
+            std::make_shared<Domain::Users::MarkUserProfileDirtyUseCase>(Domain::Users::UserProfileStores{
+                usersModule->GetLocalUsersRepositoryProvider()->Provide(),
+                usersModule->GetLocalUsersGameStatisticsRepositoryProvider()->Provide(), wallets,
+                usersModule->GetLocalUserGameStatisticsItemAuthenticatorProvider()->Provide(),
+                walletsModule.GetLocalWalletAuthenticatorProvider()->Provide()}));
     }
     void TearDown() override { Platform::Device::DeviceInfo::SetUniqueIdentifierForTests(std::nullopt); }
 
