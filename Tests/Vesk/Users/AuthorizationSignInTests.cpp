@@ -18,6 +18,7 @@
 #include "Vesk/Vesk.Data.Users/Local/LocalUserGameStatisticsItemAuthenticator.h"
 #include "Vesk/Vesk.Data.Wallets/Local/DI/LocalWalletsDataModule.h"
 #include "Vesk/Vesk.Data.Wallets/Local/LocalWalletAuthenticator.h"
+#include "Vesk/Vesk.Domain.Users/MarkUserProfileDirtyUseCase.h"
 #include "Vesk/Vesk.Features.Authorization/AuthorizationService.h"
 
 using namespace Korvashane::Vesk;
