@@ -153,16 +153,17 @@ protected:
         SettleCloud();
     }
 
-    // The sign-in writes the new account's profile and wallets without being awaited; a busy
-    // machine runs the emulator's thread late, so the wait is on the real clock.
+    // The sign-in writes the new account's profile, then pushes the wallets, without being
+    // awaited; a busy machine runs the emulator's thread late, so the wait is on the real clock.
     bool AwaitProfileInTheCloud(const std::string& userId) {
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
         Platform::Cloud::ServerOperator server(App()->Server());
-        while (!server.Get("vesk_users/" + userId, userId) || CloudState::Read(App(), userId).wallets.empty()) {
+        while (!server.Get("vesk_users/" + userId, userId)) {
             if (std::chrono::steady_clock::now() > deadline) return false;
             SettleCloud();
             std::this_thread::sleep_for(std::chrono::milliseconds(2));
         }
+        SettleCloud();
         return true;
     }
 
