@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "Vesk/Vesk.Data.DailyChallenges/Local/ILocalDcGameSaveAuthenticator.h"
 #include "Vesk/Vesk.Data.DailyChallenges/Local/LocalDcGameSave.h"
 
 namespace Korvashane::Vesk::Data::DailyChallenges::Local {
@@ -25,6 +26,10 @@ public:
     // After the cloud acknowledged their write: clears the flag of each given save that still
     // holds the token it was sent with, in one transaction; a save replaced since stays dirty.
     virtual void ClearLocalDcGamesSavesDirty(const std::vector<LocalDcGameSave>& sent) = 0;
+    // Every clean save of the user whose token verifies, in one transaction; a save that fails
+    // its check keeps its flag.
+    virtual void MarkAllLocalDcGamesSavesDirty(const std::string& userId,
+                                               const ILocalDcGameSaveAuthenticator& authenticator) = 0;
 };
 
 }  // namespace Korvashane::Vesk::Data::DailyChallenges::Local

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "Vesk/Vesk.Data.DailyChallenges/Local/ILocalDcMonthResultAuthenticator.h"
+#include "Vesk/Vesk.Data.DailyChallenges/Local/ILocalDcUserMonthRewardAuthenticator.h"
 #include "Vesk/Vesk.Data.DailyChallenges/Local/LocalDcMonthSummary.h"
 
 namespace Korvashane::Vesk::Data::DailyChallenges::Local {
@@ -25,6 +27,11 @@ public:
     // only while it still holds the token (and the month its change time) it had then. A row
     // that changed since, or was marked changed, stays dirty for the next push.
     virtual void ClearLocalDcMonthSummariesDirty(const std::vector<LocalDcMonthSummary>& sent) = 0;
+    // Every clean month result and reward row of the user whose token verifies, in one
+    // transaction; a row that fails its check keeps its flag.
+    virtual void MarkAllLocalDcMonthSummariesDirty(const std::string& userId,
+                                                   const ILocalDcMonthResultAuthenticator& monthAuthenticator,
+                                                   const ILocalDcUserMonthRewardAuthenticator& rewardAuthenticator) = 0;
 };
 
 }  // namespace Korvashane::Vesk::Data::DailyChallenges::Local

@@ -18,6 +18,8 @@ public:
     void ClearLocalInventoryItemsDirty(const std::string& userId, const std::vector<LocalInventoryItem>& sent) override;
     std::vector<LocalInventoryItem> GetLocalInventoryItems(const std::string& userId) override;
     void ReplaceLocalInventoryItems(const std::vector<LocalInventoryItemRawData>& items) override;
+    void MarkAllLocalInventoryItemsDirty(const std::string& userId,
+                                         const ILocalInventoryItemAuthenticator& authenticator) override;
 
 private:
     void Upsert(const std::vector<LocalInventoryItemRawData>& items, const std::string& sql);

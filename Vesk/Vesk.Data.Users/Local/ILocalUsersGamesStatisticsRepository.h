@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "Vesk/Vesk.Data.Users/Local/ILocalUserGameStatisticsItemAuthenticator.h"
 #include "Vesk/Vesk.Data.Users/Local/LocalUserGameStatisticsItem.h"
 
 namespace Korvashane::Vesk::Data::Users::Local {
@@ -28,6 +29,10 @@ public:
     // After the cloud acknowledged their write: clears the flag of each given row that still
     // holds the token it was sent with; a row whose value changed since stays dirty.
     virtual void ClearLocalUserGameStatisticsDirty(const std::vector<LocalUserGameStatisticsItem>& sent) = 0;
+    // Every clean row of the user whose token verifies, in one transaction; a row that fails
+    // its check keeps its flag.
+    virtual void MarkAllLocalUserGameStatisticsDirty(const std::string& userId,
+                                                     const ILocalUserGameStatisticsItemAuthenticator& authenticator) = 0;
 };
 
 }  // namespace Korvashane::Vesk::Data::Users::Local

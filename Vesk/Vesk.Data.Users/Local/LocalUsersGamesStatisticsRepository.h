@@ -28,6 +28,8 @@ public:
         const std::vector<LocalUserGameStatisticsItem>& gameStatisticsValues) override;
     void SetLocalUserGameStatisticsDirty(const std::string& userId, bool isDirty) override;
     void ClearLocalUserGameStatisticsDirty(const std::vector<LocalUserGameStatisticsItem>& sent) override;
+    void MarkAllLocalUserGameStatisticsDirty(const std::string& userId,
+                                             const ILocalUserGameStatisticsItemAuthenticator& authenticator) override;
 
 private:
     using RowWriter =

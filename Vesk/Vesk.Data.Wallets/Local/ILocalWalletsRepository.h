@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "Vesk/Vesk.Data.Wallets/Local/ILocalWalletAuthenticator.h"
 #include "Vesk/Vesk.Data.Wallets/Local/LocalWallet.h"
 
 namespace Korvashane::Vesk::Data::Wallets::Local {
@@ -22,6 +23,9 @@ public:
     // After the cloud acknowledged their write: clears the flag of each given wallet that still
     // holds the token it was sent with, in one transaction; one edited since stays dirty.
     virtual void ClearLocalWalletsDirty(const std::vector<LocalWallet>& sent) = 0;
+    // Every clean wallet of the user whose token verifies, in one transaction; a wallet that
+    // fails its check keeps its flag.
+    virtual void MarkAllLocalWalletsDirty(const std::string& userId, const ILocalWalletAuthenticator& authenticator) = 0;
 };
 
 }  // namespace Korvashane::Vesk::Data::Wallets::Local

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "Platform/Core/Exceptions.h"
+#include "Vesk/Vesk.Core.Database/CleanRowsMarking.h"
 #include "Vesk/Vesk.Core.Database/Migrations/MigrationSteps.h"
 
 namespace Korvashane::Vesk::Data::Wallets::Local {
@@ -56,6 +57,18 @@ void LocalWalletsRepository::ClearLocalWalletsDirty(const std::vector<LocalWalle
         _database->Execute("UPDATE WALLETS SET IS_DIRTY = 0 WHERE USER_ID = ? AND CURRENCY_ID = ? AND TOKEN = ?;",
                            wallet.UserId(), wallet.CurrencyId(), row.Token());
     });
+}
+
+void LocalWalletsRepository::MarkAllLocalWalletsDirty(const std::string& userId,
+                                                      const ILocalWalletAuthenticator& authenticator) {
+    Core::Database::MarkCleanRowsDirty<LocalWallet>(
+        *_database, {[&] { return GetLocalWallets(userId); },
+                     [&](const LocalWallet& row) { return authenticator.IsAuthentic(row); },
+                     [](Core::Database::IDatabase& database, const LocalWallet& row) {
+                         database.Execute(
+                             "UPDATE WALLETS SET IS_DIRTY = 1 WHERE USER_ID = ? AND CURRENCY_ID = ? AND TOKEN = ?;",
+                             row.Wallet().UserId(), row.Wallet().CurrencyId(), row.Token());
+                     }});
 }
 
 void LocalWalletsRepository::WriteBatch(const std::vector<LocalWallet>& localWallets,
