@@ -77,7 +77,7 @@ TEST_F(DcSyncMonotonicTest, SavesOnADeviceThatHoldsAStaleMonthNeverLowerTheCloud
     EXPECT_EQ(PullMonth(2026, 1).Result().value().DaysCompleted(), 3);
 }
 
-TEST_F(DcSyncMonotonicTest, AFailedMonthsPushMarksDirtyAgainOnlyWhatItClearedAndThePullKeepsTheGreaterCount) {
+TEST_F(DcSyncMonotonicTest, AFailedMonthsPushLeavesOnlyWhatWasDirtyDirtyAndThePullKeepsTheGreaterCount) {
     auto userId = FirstCompletesJanuaryDays({1});
     Start(second, userId);
     PullMonth(2026, 1);
@@ -92,7 +92,7 @@ TEST_F(DcSyncMonotonicTest, AFailedMonthsPushMarksDirtyAgainOnlyWhatItClearedAnd
     Settle();
     Online();
     EXPECT_FALSE(MonthRow(userId, 2026, 1)->Result().IsDirty()) << "clean before the failed push";
-    EXPECT_TRUE(MonthRow(userId, 2026, 2)->Result().IsDirty()) << "the month the push cleared";
+    EXPECT_TRUE(MonthRow(userId, 2026, 2)->Result().IsDirty()) << "the month whose push failed";
 
     EXPECT_EQ(PullMonth(2026, 1).Result().value().DaysCompleted(), 2);
     Save(2026, 2, 4, 40);

@@ -65,7 +65,7 @@ TEST_F(PushesTest, AMonthGoesOnlyWhenItsResultOrRewardChanged) {
     EXPECT_TRUE(log.Contains("Nothing to push: all DC summaries are clean!")) << "nothing changed since";
 }
 
-TEST_F(PushesTest, AFailedMonthsPushMarksDirtyAgainExactlyTheRowsItCleared) {
+TEST_F(PushesTest, AFailedMonthsPushLeavesDirtyExactlyTheRowsThatWereDirty) {
     StoreMonth(2, false, true);          // sent for its reward row only
     StoreMonth(3, true, std::nullopt);   // sent for its result
     StoreMonth(4, false, std::nullopt);  // clean: not sent
