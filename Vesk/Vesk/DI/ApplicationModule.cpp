@@ -1,6 +1,8 @@
 #include "Vesk/Vesk/DI/ApplicationModule.h"
 
 #include "Vesk/Vesk.Core.Cloud/DI/CloudCoreModule.h"
+#include "Vesk/Vesk.Core/DI/Factory.h"
+#include "Vesk/Vesk.Core/DI/SingleInstanceProvider.h"
 #include "Vesk/Vesk.Core.Database/DI/DatabaseCoreModule.h"
 #include "Vesk/Vesk.Data.Authorization/DI/AuthorizationDataModule.h"
 #include "Vesk/Vesk.Data.Catalog/Local/DI/LocalCatalogDataModule.h"
@@ -34,6 +36,11 @@
 #include "Vesk/Vesk.Features.Tournaments/DI/TournamentsFeatureModule.h"
 #include "Vesk/Vesk.Features.Users/DI/UsersFeatureModule.h"
 #include "Vesk/Vesk.Features.Wallets/DI/WalletsFeatureModule.h"
+#include "Vesk/Vesk/Sync/CatchUpAuthorizationService.h"
+#include "Vesk/Vesk/Sync/LaneDailyChallengesDomainModule.h"
+#include "Vesk/Vesk/Sync/LaneInventoryDomainModule.h"
+#include "Vesk/Vesk/Sync/LaneTournamentsDomainModule.h"
+#include "Vesk/Vesk/Sync/LaneUsersDomainModule.h"
 
 namespace Korvashane::Vesk::DI {
 
@@ -77,6 +84,16 @@ ApplicationModule::ApplicationModule() {
         _localGamesDataModule, _localUsersDataModule, _remoteUsersDataModule, _localWalletsDataModule,
         _remoteWalletsDataModule);
     _walletsDomainModule = make_shared<Domain::Wallets::DI::WalletsDomainModule>(_localWalletsDataModule);
+    _syncLane = make_shared<Core::Sync::SyncLane>();
+    _tournamentsDomainModule = make_shared<Sync::LaneTournamentsDomainModule>(_syncLane, _tournamentsDomainModule);
+    _dailyChallengesDomainModule =
+        make_shared<Sync::LaneDailyChallengesDomainModule>(_syncLane, _dailyChallengesDomainModule);
+    _inventoryDomainModule = make_shared<Sync::LaneInventoryDomainModule>(_syncLane, _inventoryDomainModule);
+    _usersDomainModule = make_shared<Sync::LaneUsersDomainModule>(_syncLane, _usersDomainModule);
+    _pendingPushes = make_shared<Sync::PendingPushes>(_databaseCoreModule, _usersDomainModule,
+                                                      _dailyChallengesDomainModule, _inventoryDomainModule,
+                                                      _tournamentsDomainModule);
+    _networkReturnWatch = std::make_unique<Sync::NetworkReturnWatch>(_clientDataModule, _pendingPushes);
     _initializationFeatureModule = make_shared<Features::Initialization::DI::InitializationFeatureModule>(
         _cloudCoreModule, _databaseCoreModule, _usersDataModule, _sharedPreferencesDataModule);
     _usersFeatureModule = make_shared<Features::Users::DI::UsersFeatureModule>(
@@ -97,6 +114,12 @@ ApplicationModule::ApplicationModule() {
         _clientDataModule, _localGamesDataModule, _localInventoryCatalogDataModule, _localTournamentsDataModule,
         _tournamentsDomainModule, _walletsDomainModule, _inventoryDomainModule, _usersDomainModule);
     _inventoryFeatureModule = make_shared<Features::Inventory::DI::InventoryFeatureModule>(_localCatalogDataModule);
+    using AuthorizationService = std::shared_ptr<Features::Authorization::IAuthorizationService>;
+    _authorizationServiceProvider = make_shared<Core::SingleInstanceProvider<AuthorizationService>>(
+        make_shared<Core::Factory<AuthorizationService>>(
+            [signIn = _authorizationFeatureModule->GetAuthorizationServiceProvider(), pending = _pendingPushes] {
+                return make_shared<Sync::CatchUpAuthorizationService>(signIn->Provide(), pending);
+            }));
 }
 
 ServiceProvider<Features::Initialization::IInitializationService> ApplicationModule::GetInitializationServiceProvider() {
@@ -104,7 +127,7 @@ ServiceProvider<Features::Initialization::IInitializationService> ApplicationMod
 }
 
 ServiceProvider<Features::Authorization::IAuthorizationService> ApplicationModule::GetAuthorizationServiceProvider() {
-    return _authorizationFeatureModule->GetAuthorizationServiceProvider();
+    return _authorizationServiceProvider;
 }
 
 ServiceProvider<Features::Users::IUsersService> ApplicationModule::GetUsersServiceProvider() {
