@@ -55,7 +55,8 @@ void DailyPourSaveOnTheMainThread(benchmark::State& state) {
     std::vector<double> saves;
     for (auto _ : state) {
         for (int pour = 0; pour < 400; ++pour) {
-            VK::Features::DailyChallenges::SaveDailyChallengeResultArgs args(day, pour % 99, "classic", board);
+            VK::Features::DailyChallenges::SaveDailyChallengeResultArgs args(day, pour % 99, "classic",
+                                                                             board);
             const auto start = std::chrono::steady_clock::now();
             service->SaveDailyChallengeResult(args);
             saves.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
@@ -65,9 +66,10 @@ void DailyPourSaveOnTheMainThread(benchmark::State& state) {
     std::sort(saves.begin(), saves.end());
     const double median = saves[saves.size() / 2] * 1e3;
     state.counters["save_median_ms"] = median;
-    std::printf("a daily pour's save on the main thread, its pushes queued on the lane (aim: under 0.1 ms): "
-                "median %.4f ms, 90th percentile %.4f ms\n",
-                median, saves[saves.size() * 9 / 10] * 1e3);
+    std::printf(
+        "a daily pour's save on the main thread, its pushes queued on the lane (aim: under 0.1 ms): "
+        "median %.4f ms, 90th percentile %.4f ms\n",
+        median, saves[saves.size() * 9 / 10] * 1e3);
     Platform::Cloud::CloudApp::DefaultInstance()->SetLatency(0);
     Platform::Cloud::CloudApp::DefaultInstance()->WaitUntilIdle();
     VK::VeskApplication::SetInstanceForTests(nullptr);

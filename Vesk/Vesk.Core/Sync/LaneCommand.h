@@ -22,9 +22,11 @@ std::pair<R, A> CommandSignature(const ICommand<R, A>*);
 }  // namespace detail
 
 template <typename Interface>
-using CommandResult = typename decltype(detail::CommandSignature(static_cast<Interface*>(nullptr)))::first_type;
+using CommandResult =
+    typename decltype(detail::CommandSignature(static_cast<Interface*>(nullptr)))::first_type;
 template <typename Interface>
-using CommandArgs = typename decltype(detail::CommandSignature(static_cast<Interface*>(nullptr)))::second_type;
+using CommandArgs =
+    typename decltype(detail::CommandSignature(static_cast<Interface*>(nullptr)))::second_type;
 
 struct LaneRoute {
     enum class Kind { Direct, Pull, Push };
@@ -76,7 +78,8 @@ CommandProvider<Interface> OnLane(std::shared_ptr<SyncLane> lane, CommandProvide
     if (!lane || !inner)
         throw Platform::ArgumentNullException("OnLane");
     return std::make_shared<Provider<std::shared_ptr<Interface>>>(
-        [lane = std::move(lane), inner = std::move(inner), route = std::move(route)]() -> std::shared_ptr<Interface> {
+        [lane = std::move(lane), inner = std::move(inner),
+         route = std::move(route)]() -> std::shared_ptr<Interface> {
             return std::make_shared<LaneCommand<Interface>>(lane, inner->Provide(), route);
         });
 }
@@ -86,10 +89,11 @@ template <typename Interface>
 CommandProvider<Interface> PushOnLane(std::shared_ptr<SyncLane> lane, CommandProvider<Interface> inner,
                                       std::string kind,
                                       std::function<std::string(const CommandArgs<Interface>&)> keyOf) {
-    return OnLane<Interface>(std::move(lane), std::move(inner),
-                             [kind = std::move(kind), keyOf = std::move(keyOf)](const CommandArgs<Interface>& args) {
-                                 return LaneRoute::Push(kind + "\n" + keyOf(args));
-                             });
+    return OnLane<Interface>(
+        std::move(lane), std::move(inner),
+        [kind = std::move(kind), keyOf = std::move(keyOf)](const CommandArgs<Interface>& args) {
+            return LaneRoute::Push(kind + "\n" + keyOf(args));
+        });
 }
 
 template <typename Interface>

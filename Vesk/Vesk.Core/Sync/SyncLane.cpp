@@ -4,9 +4,13 @@ namespace Korvashane::Vesk::Core::Sync {
 
 SyncLane::SyncLane() : _state(std::make_shared<State>()) {}
 
-std::size_t SyncLane::WaitingCount() const { return _state->waiting.size(); }
+std::size_t SyncLane::WaitingCount() const {
+    return _state->waiting.size();
+}
 
-bool SyncLane::IsRunning() const { return _state->running; }
+bool SyncLane::IsRunning() const {
+    return _state->running;
+}
 
 void SyncLane::StartDraining() {
     if (_state->running)

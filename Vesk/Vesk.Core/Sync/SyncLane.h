@@ -45,8 +45,8 @@ public:
 
 private:
     struct Entry {
-        std::string joinKey;        // empty: never joined
-        std::any task;              // the Task<T> its callers get
+        std::string joinKey;  // empty: never joined
+        std::any task;        // the Task<T> its callers get
         std::function<Platform::Async::Task<>()> start;
     };
     struct State {
@@ -82,7 +82,8 @@ template <typename T>
 Platform::Async::Task<T> SyncLane::Add(const std::string& joinKey, Job<T> job) {
     Platform::Async::TaskCompletionSource<T> answer;
     auto task = answer.Task();
-    _state->waiting.push_back(Entry{joinKey, task, [job = std::move(job), answer] { return RunJob<T>(job, answer); }});
+    _state->waiting.push_back(
+        Entry{joinKey, task, [job = std::move(job), answer] { return RunJob<T>(job, answer); }});
     StartDraining();
     return task;
 }

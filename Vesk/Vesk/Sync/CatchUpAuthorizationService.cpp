@@ -5,7 +5,8 @@
 namespace Korvashane::Vesk::Sync {
 
 CatchUpAuthorizationService::CatchUpAuthorizationService(
-    std::shared_ptr<Features::Authorization::IAuthorizationService> inner, std::shared_ptr<PendingPushes> pendingPushes)
+    std::shared_ptr<Features::Authorization::IAuthorizationService> inner,
+    std::shared_ptr<PendingPushes> pendingPushes)
     : _inner(std::move(inner)), _pendingPushes(std::move(pendingPushes)) {
     if (!_inner || !_pendingPushes)
         throw Platform::ArgumentNullException("CatchUpAuthorizationService");

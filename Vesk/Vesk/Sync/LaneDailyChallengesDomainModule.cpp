@@ -32,8 +32,8 @@ LaneDailyChallengesDomainModule::LaneDailyChallengesDomainModule(
                                                       "dc days", LaneKeys::OfUser);
     _pushSaves = PushOnLane<IPushDcGameSavesUseCase>(lane, inner->GetPushDcGameSavesUseCaseProvider(),
                                                      "dc game saves", LaneKeys::OfUser);
-    _pushMonths = PushOnLane<IPushDcMonthsSummariesUseCase>(lane, inner->GetPushDcMonthsSummariesUseCaseProvider(),
-                                                            "dc months", LaneKeys::OfUser);
+    _pushMonths = PushOnLane<IPushDcMonthsSummariesUseCase>(
+        lane, inner->GetPushDcMonthsSummariesUseCaseProvider(), "dc months", LaneKeys::OfUser);
 }
 
 }  // namespace Korvashane::Vesk::Sync

@@ -9,35 +9,42 @@
 
 namespace Korvashane::Vesk::Sync {
 
-class LaneDailyChallengesDomainModule final : public Domain::DailyChallenges::DI::IDailyChallengesDomainModule {
+class LaneDailyChallengesDomainModule final
+    : public Domain::DailyChallenges::DI::IDailyChallengesDomainModule {
 public:
-    LaneDailyChallengesDomainModule(std::shared_ptr<Core::Sync::SyncLane> lane,
-                                    std::shared_ptr<Domain::DailyChallenges::DI::IDailyChallengesDomainModule> inner);
+    LaneDailyChallengesDomainModule(
+        std::shared_ptr<Core::Sync::SyncLane> lane,
+        std::shared_ptr<Domain::DailyChallenges::DI::IDailyChallengesDomainModule> inner);
 
     template <typename T>
     using UseCaseProvider = Domain::DailyChallenges::DI::UseCaseProvider<T>;
 
-    UseCaseProvider<Domain::DailyChallenges::IGetDcMonthsSummariesUseCase> GetGetDcMonthsSummariesUseCaseProvider()
-        override {
+    UseCaseProvider<Domain::DailyChallenges::IGetDcMonthsSummariesUseCase>
+    GetGetDcMonthsSummariesUseCaseProvider() override {
         return _getMonthsSummaries;
     }
-    UseCaseProvider<Domain::DailyChallenges::IGetDcMonthSummaryUseCase> GetGetDcMonthSummaryUseCaseProvider() override {
+    UseCaseProvider<Domain::DailyChallenges::IGetDcMonthSummaryUseCase> GetGetDcMonthSummaryUseCaseProvider()
+        override {
         return _getMonthSummary;
     }
-    UseCaseProvider<Domain::DailyChallenges::IPullDcDayResultUseCase> GetPullDcDayResultUseCaseProvider() override {
+    UseCaseProvider<Domain::DailyChallenges::IPullDcDayResultUseCase> GetPullDcDayResultUseCaseProvider()
+        override {
         return _pullDay;
     }
-    UseCaseProvider<Domain::DailyChallenges::IPullDcDaysResultsUseCase> GetPullDcDaysResultsUseCaseProvider() override {
+    UseCaseProvider<Domain::DailyChallenges::IPullDcDaysResultsUseCase> GetPullDcDaysResultsUseCaseProvider()
+        override {
         return _pullDays;
     }
-    UseCaseProvider<Domain::DailyChallenges::IPushDcDaysResultsUseCase> GetPushDcDaysResultsUseCaseProvider() override {
+    UseCaseProvider<Domain::DailyChallenges::IPushDcDaysResultsUseCase> GetPushDcDaysResultsUseCaseProvider()
+        override {
         return _pushDays;
     }
-    UseCaseProvider<Domain::DailyChallenges::IPushDcGameSavesUseCase> GetPushDcGameSavesUseCaseProvider() override {
+    UseCaseProvider<Domain::DailyChallenges::IPushDcGameSavesUseCase> GetPushDcGameSavesUseCaseProvider()
+        override {
         return _pushSaves;
     }
-    UseCaseProvider<Domain::DailyChallenges::IPushDcMonthsSummariesUseCase> GetPushDcMonthsSummariesUseCaseProvider()
-        override {
+    UseCaseProvider<Domain::DailyChallenges::IPushDcMonthsSummariesUseCase>
+    GetPushDcMonthsSummariesUseCaseProvider() override {
         return _pushMonths;
     }
 

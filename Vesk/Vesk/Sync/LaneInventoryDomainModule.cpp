@@ -7,7 +7,8 @@
 namespace Korvashane::Vesk::Sync {
 
 LaneInventoryDomainModule::LaneInventoryDomainModule(
-    std::shared_ptr<Core::Sync::SyncLane> lane, std::shared_ptr<Domain::Inventory::DI::IInventoryDomainModule> inner) {
+    std::shared_ptr<Core::Sync::SyncLane> lane,
+    std::shared_ptr<Domain::Inventory::DI::IInventoryDomainModule> inner) {
     if (!lane || !inner)
         throw Platform::ArgumentNullException("LaneInventoryDomainModule");
     _push = Core::Sync::PushOnLane<Domain::Inventory::IPushInventoryUseCase>(

@@ -6,6 +6,8 @@
 
 namespace Korvashane::Vesk::Sync::LaneKeys {
 
-inline std::string OfUser(const Domain::UserIdArgument& args) { return args.UserId(); }
+inline std::string OfUser(const Domain::UserIdArgument& args) {
+    return args.UserId();
+}
 
 }  // namespace Korvashane::Vesk::Sync::LaneKeys

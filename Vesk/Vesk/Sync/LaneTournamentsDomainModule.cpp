@@ -10,7 +10,9 @@ using Core::Sync::PullOnLane;
 using Core::Sync::PushOnLane;
 
 namespace {
-std::string Flag(bool on) { return on ? "1" : "0"; }
+std::string Flag(bool on) {
+    return on ? "1" : "0";
+}
 }  // namespace
 
 LaneTournamentsDomainModule::LaneTournamentsDomainModule(std::shared_ptr<Core::Sync::SyncLane> lane,
@@ -18,14 +20,22 @@ LaneTournamentsDomainModule::LaneTournamentsDomainModule(std::shared_ptr<Core::S
     : _inner(std::move(inner)) {
     if (!lane || !_inner)
         throw Platform::ArgumentNullException("LaneTournamentsDomainModule");
-    _pullSchedule = PullOnLane<IPullTournamentScheduleUseCase>(lane, _inner->GetPullTournamentScheduleUseCaseProvider());
-    _getLeaderboard = PullOnLane<IGetTournamentLeaderboardPlayersUseCase>(lane, _inner->GetGetTournamentLeaderboardPlayersUseCaseProvider());
-    _pullLastSeason = PullOnLane<IPullLastTournamentSeasonUseCase>(lane, _inner->GetPullLastTournamentSeasonUseCaseProvider());
-    _pullSeason = PullOnLane<IPullTournamentSeasonUseCase>(lane, _inner->GetPullTournamentSeasonUseCaseProvider());
-    _register = PullOnLane<IRegisterPlayerInTournamentUseCase>(lane, _inner->GetRegisterPlayerInTournamentUseCaseProvider());
-    _pullProfile = PullOnLane<IPullTournamentPlayerProfileUseCase>(lane, _inner->GetPullTournamentPlayerProfileUseCaseProvider());
-    _pullResults = PullOnLane<IPullTournamentPlayerResultsUseCase>(lane, _inner->GetPullTournamentPlayerResultsUseCaseProvider());
-    _pullRewards = PullOnLane<IPullTournamentPlayerRewardsUseCase>(lane, _inner->GetPullTournamentPlayerRewardsUseCaseProvider());
+    _pullSchedule =
+        PullOnLane<IPullTournamentScheduleUseCase>(lane, _inner->GetPullTournamentScheduleUseCaseProvider());
+    _getLeaderboard = PullOnLane<IGetTournamentLeaderboardPlayersUseCase>(
+        lane, _inner->GetGetTournamentLeaderboardPlayersUseCaseProvider());
+    _pullLastSeason = PullOnLane<IPullLastTournamentSeasonUseCase>(
+        lane, _inner->GetPullLastTournamentSeasonUseCaseProvider());
+    _pullSeason =
+        PullOnLane<IPullTournamentSeasonUseCase>(lane, _inner->GetPullTournamentSeasonUseCaseProvider());
+    _register = PullOnLane<IRegisterPlayerInTournamentUseCase>(
+        lane, _inner->GetRegisterPlayerInTournamentUseCaseProvider());
+    _pullProfile = PullOnLane<IPullTournamentPlayerProfileUseCase>(
+        lane, _inner->GetPullTournamentPlayerProfileUseCaseProvider());
+    _pullResults = PullOnLane<IPullTournamentPlayerResultsUseCase>(
+        lane, _inner->GetPullTournamentPlayerResultsUseCaseProvider());
+    _pullRewards = PullOnLane<IPullTournamentPlayerRewardsUseCase>(
+        lane, _inner->GetPullTournamentPlayerRewardsUseCaseProvider());
     _pushStatistics = PushOnLane<IPushTournamentSeasonStatisticsUseCase>(
         lane, _inner->GetPushTournamentSeasonStatisticsUseCaseProvider(), "tournament statistics",
         [](const PushTournamentSeasonStatisticsUseCaseArgs& args) {

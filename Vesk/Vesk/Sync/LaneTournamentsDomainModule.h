@@ -17,21 +17,66 @@ public:
     template <typename T>
     using UseCaseProvider = Domain::Tournaments::DI::UseCaseProvider<T>;
 
-    UseCaseProvider<Domain::Tournaments::IPullTournamentScheduleUseCase> GetPullTournamentScheduleUseCaseProvider() override { return _pullSchedule; }
-    UseCaseProvider<Domain::Tournaments::IGetTournamentLeaderboardPlayersUseCase> GetGetTournamentLeaderboardPlayersUseCaseProvider() override { return _getLeaderboard; }
-    UseCaseProvider<Domain::Tournaments::IPullLastTournamentSeasonUseCase> GetPullLastTournamentSeasonUseCaseProvider() override { return _pullLastSeason; }
-    UseCaseProvider<Domain::Tournaments::IPullTournamentSeasonUseCase> GetPullTournamentSeasonUseCaseProvider() override { return _pullSeason; }
-    UseCaseProvider<Domain::Tournaments::IRegisterPlayerInTournamentUseCase> GetRegisterPlayerInTournamentUseCaseProvider() override { return _register; }
-    UseCaseProvider<Domain::Tournaments::IPullTournamentPlayerProfileUseCase> GetPullTournamentPlayerProfileUseCaseProvider() override { return _pullProfile; }
-    UseCaseProvider<Domain::Tournaments::IPullTournamentPlayerResultsUseCase> GetPullTournamentPlayerResultsUseCaseProvider() override { return _pullResults; }
-    UseCaseProvider<Domain::Tournaments::IApplyTournamentGameStatisticsUseCase> GetApplyTournamentGameStatisticsUseCaseProvider() override { return _inner->GetApplyTournamentGameStatisticsUseCaseProvider(); }
-    UseCaseProvider<Domain::Tournaments::IPushTournamentSeasonStatisticsUseCase> GetPushTournamentSeasonStatisticsUseCaseProvider() override { return _pushStatistics; }
-    UseCaseProvider<Domain::Tournaments::IPushTournamentPlayerResultsUseCase> GetPushTournamentPlayerResultsUseCaseProvider() override { return _pushResults; }
-    UseCaseProvider<Domain::Tournaments::ISaveTournamentPlayerResultsUseCase> GetSaveTournamentPlayerResultsUseCaseProvider() override { return _inner->GetSaveTournamentPlayerResultsUseCaseProvider(); }
-    UseCaseProvider<Domain::Tournaments::IAddTestPlayersToTournamentUseCase> GetAddTestPlayersToTournamentUseCaseProvider() override { return _inner->GetAddTestPlayersToTournamentUseCaseProvider(); }
-    UseCaseProvider<Domain::Tournaments::ISaveTournamentPlayerRewardsUseCase> GetSaveTournamentPlayerRewardsUseCaseProvider() override { return _inner->GetSaveTournamentPlayerRewardsUseCaseProvider(); }
-    UseCaseProvider<Domain::Tournaments::IPushTournamentPlayerRewardsUseCase> GetPushTournamentPlayerRewardsUseCaseProvider() override { return _pushRewards; }
-    UseCaseProvider<Domain::Tournaments::IPullTournamentPlayerRewardsUseCase> GetPullTournamentPlayerRewardsUseCaseProvider() override { return _pullRewards; }
+    UseCaseProvider<Domain::Tournaments::IPullTournamentScheduleUseCase>
+    GetPullTournamentScheduleUseCaseProvider() override {
+        return _pullSchedule;
+    }
+    UseCaseProvider<Domain::Tournaments::IGetTournamentLeaderboardPlayersUseCase>
+    GetGetTournamentLeaderboardPlayersUseCaseProvider() override {
+        return _getLeaderboard;
+    }
+    UseCaseProvider<Domain::Tournaments::IPullLastTournamentSeasonUseCase>
+    GetPullLastTournamentSeasonUseCaseProvider() override {
+        return _pullLastSeason;
+    }
+    UseCaseProvider<Domain::Tournaments::IPullTournamentSeasonUseCase>
+    GetPullTournamentSeasonUseCaseProvider() override {
+        return _pullSeason;
+    }
+    UseCaseProvider<Domain::Tournaments::IRegisterPlayerInTournamentUseCase>
+    GetRegisterPlayerInTournamentUseCaseProvider() override {
+        return _register;
+    }
+    UseCaseProvider<Domain::Tournaments::IPullTournamentPlayerProfileUseCase>
+    GetPullTournamentPlayerProfileUseCaseProvider() override {
+        return _pullProfile;
+    }
+    UseCaseProvider<Domain::Tournaments::IPullTournamentPlayerResultsUseCase>
+    GetPullTournamentPlayerResultsUseCaseProvider() override {
+        return _pullResults;
+    }
+    UseCaseProvider<Domain::Tournaments::IApplyTournamentGameStatisticsUseCase>
+    GetApplyTournamentGameStatisticsUseCaseProvider() override {
+        return _inner->GetApplyTournamentGameStatisticsUseCaseProvider();
+    }
+    UseCaseProvider<Domain::Tournaments::IPushTournamentSeasonStatisticsUseCase>
+    GetPushTournamentSeasonStatisticsUseCaseProvider() override {
+        return _pushStatistics;
+    }
+    UseCaseProvider<Domain::Tournaments::IPushTournamentPlayerResultsUseCase>
+    GetPushTournamentPlayerResultsUseCaseProvider() override {
+        return _pushResults;
+    }
+    UseCaseProvider<Domain::Tournaments::ISaveTournamentPlayerResultsUseCase>
+    GetSaveTournamentPlayerResultsUseCaseProvider() override {
+        return _inner->GetSaveTournamentPlayerResultsUseCaseProvider();
+    }
+    UseCaseProvider<Domain::Tournaments::IAddTestPlayersToTournamentUseCase>
+    GetAddTestPlayersToTournamentUseCaseProvider() override {
+        return _inner->GetAddTestPlayersToTournamentUseCaseProvider();
+    }
+    UseCaseProvider<Domain::Tournaments::ISaveTournamentPlayerRewardsUseCase>
+    GetSaveTournamentPlayerRewardsUseCaseProvider() override {
+        return _inner->GetSaveTournamentPlayerRewardsUseCaseProvider();
+    }
+    UseCaseProvider<Domain::Tournaments::IPushTournamentPlayerRewardsUseCase>
+    GetPushTournamentPlayerRewardsUseCaseProvider() override {
+        return _pushRewards;
+    }
+    UseCaseProvider<Domain::Tournaments::IPullTournamentPlayerRewardsUseCase>
+    GetPullTournamentPlayerRewardsUseCaseProvider() override {
+        return _pullRewards;
+    }
 
 private:
     std::shared_ptr<Domain::Tournaments::DI::ITournamentsDomainModule> _inner;

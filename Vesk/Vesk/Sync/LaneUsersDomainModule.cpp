@@ -15,13 +15,14 @@ LaneUsersDomainModule::LaneUsersDomainModule(std::shared_ptr<Core::Sync::SyncLan
     : _inner(std::move(inner)) {
     if (!lane || !_inner)
         throw Platform::ArgumentNullException("LaneUsersDomainModule");
-    _pushWallets = PushOnLane<IPushUserWalletsUseCase>(lane, _inner->GetPushClientWalletsUseCaseProvider(), "wallets",
-                                                       LaneKeys::OfUser);
+    _pushWallets = PushOnLane<IPushUserWalletsUseCase>(lane, _inner->GetPushClientWalletsUseCaseProvider(),
+                                                       "wallets", LaneKeys::OfUser);
     _pushStatistics = PushOnLane<IPushUserGameStatisticsUseCase>(
         lane, _inner->GetPushClientGameStatisticsUseCaseProvider(), "user statistics", LaneKeys::OfUser);
-    _pullProfile = PullOnLane<IPullUserGameProfileUseCase>(lane, _inner->GetPullUserGameProfileUseCaseProvider());
-    _getRemoteProfile =
-        PullOnLane<IGetRemoteUserGameProfileUseCase>(lane, _inner->GetGetRemoteUserGameProfileUseCaseProvider());
+    _pullProfile =
+        PullOnLane<IPullUserGameProfileUseCase>(lane, _inner->GetPullUserGameProfileUseCaseProvider());
+    _getRemoteProfile = PullOnLane<IGetRemoteUserGameProfileUseCase>(
+        lane, _inner->GetGetRemoteUserGameProfileUseCaseProvider());
     _pushInfo = PushOnLane<IPushUserInfoUseCase>(lane, _inner->GetPushUserInfoUseCaseProvider(), "user info",
                                                  LaneKeys::OfUser);
     // A removal is no push of rows: it keeps its place in the lane, never joined.

@@ -16,26 +16,27 @@ public:
     template <typename T>
     using UseCaseProvider = Domain::Users::DI::UseCaseProvider<T>;
 
-    UseCaseProvider<Domain::Users::IApplyGameStatisticsToUserUseCase> GetApplyClientGameStatisticsUseCaseProvider()
-        override {
+    UseCaseProvider<Domain::Users::IApplyGameStatisticsToUserUseCase>
+    GetApplyClientGameStatisticsUseCaseProvider() override {
         return _inner->GetApplyClientGameStatisticsUseCaseProvider();
     }
     UseCaseProvider<Domain::Users::IPushUserWalletsUseCase> GetPushClientWalletsUseCaseProvider() override {
         return _pushWallets;
     }
-    UseCaseProvider<Domain::Users::IPushUserGameStatisticsUseCase> GetPushClientGameStatisticsUseCaseProvider()
-        override {
+    UseCaseProvider<Domain::Users::IPushUserGameStatisticsUseCase>
+    GetPushClientGameStatisticsUseCaseProvider() override {
         return _pushStatistics;
     }
-    UseCaseProvider<Domain::Users::ISaveRemoteUserGameProfileUseCase> GetSaveRemoteUserGameProfileUseCaseProvider()
-        override {
+    UseCaseProvider<Domain::Users::ISaveRemoteUserGameProfileUseCase>
+    GetSaveRemoteUserGameProfileUseCaseProvider() override {
         return _inner->GetSaveRemoteUserGameProfileUseCaseProvider();
     }
-    UseCaseProvider<Domain::Users::IPullUserGameProfileUseCase> GetPullUserGameProfileUseCaseProvider() override {
+    UseCaseProvider<Domain::Users::IPullUserGameProfileUseCase> GetPullUserGameProfileUseCaseProvider()
+        override {
         return _pullProfile;
     }
-    UseCaseProvider<Domain::Users::IGetRemoteUserGameProfileUseCase> GetGetRemoteUserGameProfileUseCaseProvider()
-        override {
+    UseCaseProvider<Domain::Users::IGetRemoteUserGameProfileUseCase>
+    GetGetRemoteUserGameProfileUseCaseProvider() override {
         return _getRemoteProfile;
     }
     UseCaseProvider<Domain::Users::IPushUserInfoUseCase> GetPushUserInfoUseCaseProvider() override {

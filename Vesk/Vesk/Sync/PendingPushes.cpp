@@ -9,11 +9,12 @@
 
 namespace Korvashane::Vesk::Sync {
 
-PendingPushes::PendingPushes(std::shared_ptr<Core::Database::IDatabaseCoreModule> databaseCoreModule,
-                             std::shared_ptr<Domain::Users::DI::IUsersDomainModule> usersDomainModule,
-                             std::shared_ptr<Domain::DailyChallenges::DI::IDailyChallengesDomainModule> dailyChallengesDomainModule,
-                             std::shared_ptr<Domain::Inventory::DI::IInventoryDomainModule> inventoryDomainModule,
-                             std::shared_ptr<Domain::Tournaments::DI::ITournamentsDomainModule> tournamentsDomainModule)
+PendingPushes::PendingPushes(
+    std::shared_ptr<Core::Database::IDatabaseCoreModule> databaseCoreModule,
+    std::shared_ptr<Domain::Users::DI::IUsersDomainModule> usersDomainModule,
+    std::shared_ptr<Domain::DailyChallenges::DI::IDailyChallengesDomainModule> dailyChallengesDomainModule,
+    std::shared_ptr<Domain::Inventory::DI::IInventoryDomainModule> inventoryDomainModule,
+    std::shared_ptr<Domain::Tournaments::DI::ITournamentsDomainModule> tournamentsDomainModule)
     : _databaseCoreModule(std::move(databaseCoreModule)),
       _users(std::move(usersDomainModule)),
       _dailyChallenges(std::move(dailyChallengesDomainModule)),
@@ -38,8 +39,14 @@ void PendingPushes::PushAllOf(const std::string& userId) {
         _dailyChallenges->GetPushDcMonthsSummariesUseCaseProvider()->Provide()->Execute(user).Forget();
         _inventory->GetPushInventoryUseCaseProvider()->Provide()->Execute(user).Forget();
         PushTournamentsStatistics(userId);
-        _tournaments->GetPushTournamentPlayerResultsUseCaseProvider()->Provide()->Execute({userId, false}).Forget();
-        _tournaments->GetPushTournamentPlayerRewardsUseCaseProvider()->Provide()->Execute({userId, false}).Forget();
+        _tournaments->GetPushTournamentPlayerResultsUseCaseProvider()
+            ->Provide()
+            ->Execute({userId, false})
+            .Forget();
+        _tournaments->GetPushTournamentPlayerRewardsUseCaseProvider()
+            ->Provide()
+            ->Execute({userId, false})
+            .Forget();
     } catch (...) {
         Core::VLog::LogPublicWarning("Push pending records error: " +
                                      Platform::DescribeWithType(std::current_exception()));

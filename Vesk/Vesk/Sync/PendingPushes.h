@@ -20,7 +20,8 @@ public:
     // The domain modules whose pushes run on the lane.
     PendingPushes(std::shared_ptr<Core::Database::IDatabaseCoreModule> databaseCoreModule,
                   std::shared_ptr<Domain::Users::DI::IUsersDomainModule> usersDomainModule,
-                  std::shared_ptr<Domain::DailyChallenges::DI::IDailyChallengesDomainModule> dailyChallengesDomainModule,
+                  std::shared_ptr<Domain::DailyChallenges::DI::IDailyChallengesDomainModule>
+                      dailyChallengesDomainModule,
                   std::shared_ptr<Domain::Inventory::DI::IInventoryDomainModule> inventoryDomainModule,
                   std::shared_ptr<Domain::Tournaments::DI::ITournamentsDomainModule> tournamentsDomainModule);
 
