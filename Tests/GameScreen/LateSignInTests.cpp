@@ -40,7 +40,8 @@ protected:
         PresenterFixture::SetUp();
         VK::Core::MainThreadDispatcher::Initialize();
         Platform::Network::Reachability::SetReachable(true);
-        ::setenv(Platform::Cloud::CloudApp::ServerFileVariable, (cloudFolder.Path() / "cloud_server.sqlite").c_str(), 1);
+        ::setenv(Platform::Cloud::CloudApp::ServerFileVariable,
+                 (cloudFolder.Path() / "cloud_server.sqlite").c_str(), 1);
     }
     void TearDown() override {
         presenter.reset();
@@ -58,7 +59,8 @@ protected:
         Platform::Cloud::CloudApp::SetDefaultInstance(nullptr);
     }
     // A process of the game that starts the backend and signs in, and saves the days given.
-    std::string PlayAndQuit(const std::function<void(VK::Features::DailyChallenges::IDailyChallengesService&)>& play) {
+    std::string PlayAndQuit(
+        const std::function<void(VK::Features::DailyChallenges::IDailyChallengesService&)>& play) {
         EndProcess();
         installation.MakeCurrent();
         auto app = VK::VeskApplication::GetInstance();
@@ -68,8 +70,8 @@ protected:
         Settle();
         return uid;
     }
-    static void Save(VK::Features::DailyChallenges::IDailyChallengesService& service, DailyChallengeDates::Date day,
-                     std::int32_t progress) {
+    static void Save(VK::Features::DailyChallenges::IDailyChallengesService& service,
+                     DailyChallengeDates::Date day, std::int32_t progress) {
         service.SaveDailyChallengeResult(SaveDailyChallengeResultArgs(day, progress, "classic", "{}"));
     }
     static void Settle() {
@@ -83,27 +85,18 @@ protected:
         std::map<std::string, std::int64_t> days;
         auto cloud = Platform::Cloud::CloudApp::DefaultInstance();
         Platform::Cloud::QueryCriteria query;
-        query.collectionPath = VK::Core::Cloud::Scheme::UsersDailyChallengesDaysResultsScheme::GetCollectionPath(uid);
+        query.collectionPath =
+            VK::Core::Cloud::Scheme::UsersDailyChallengesDaysResultsScheme::GetCollectionPath(uid);
         for (const auto& document : Platform::Cloud::ServerOperator(cloud->Server()).RunQuery(query, uid))
             if (auto progress = document.fields.find("progress"); progress != document.fields.end())
                 days[document.path.substr(document.path.rfind('/') + 1)] = progress->second.AsInt64();
         return days;
     }
-    // Frames on a still loop clock until `done`, on the real clock for the emulator's worker.
-    static bool RunUntil(const std::function<bool()>& done, double seconds = 60) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > deadline)
-                return false;
-            Platform::Loop::Step(0);
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
-        return true;
-    }
 
     TestSupport::TempDir cloudFolder;
     TestSupport::TempDir dataFolder;
-    TestSupport::VeskInstallation installation{dataFolder.Path() / "device", "aaaa1111bbbb2222cccc3333dddd4444"};
+    TestSupport::VeskInstallation installation{dataFolder.Path() / "device",
+                                               "aaaa1111bbbb2222cccc3333dddd4444"};
 };
 
 TEST_F(LateSignInTest, ASignInThatEndsAfterTheStartUpGaveUpPullsTodaysResultAndSendsWhatWaited) {
@@ -114,13 +107,15 @@ TEST_F(LateSignInTest, ASignInThatEndsAfterTheStartUpGaveUpPullsTodaysResultAndS
     const auto uid = PlayAndQuit([&](auto& service) {
         Save(service, today, 50);
         Settle();
-        std::filesystem::copy(installation.Folder(), kept.Path() / "device", std::filesystem::copy_options::recursive);
+        std::filesystem::copy(installation.Folder(), kept.Path() / "device",
+                              std::filesystem::copy_options::recursive);
         Save(service, today, 100);
     });
     ASSERT_EQ(CloudDays(uid).size(), 1u);
     EndProcess();
     std::filesystem::remove_all(installation.Folder());
-    std::filesystem::copy(kept.Path() / "device", installation.Folder(), std::filesystem::copy_options::recursive);
+    std::filesystem::copy(kept.Path() / "device", installation.Folder(),
+                          std::filesystem::copy_options::recursive);
     // Then yesterday's day was finished here offline: it waits to be sent.
     Platform::Network::Reachability::SetReachable(false);
     PlayAndQuit([&](auto& service) { Save(service, yesterday, 100); });
@@ -138,17 +133,20 @@ TEST_F(LateSignInTest, ASignInThatEndsAfterTheStartUpGaveUpPullsTodaysResultAndS
     TestSupport::LogCapture log;
     auto app = std::make_shared<TestGameApplication>();
     auto startUp = std::make_shared<Korvashane::Tessaline::App::AppInitializationModel>(
-        ads, app->sink, std::vector<std::shared_ptr<Analytics::IAnalyticsService>>{app->sink, app->sink}, app->revenue);
+        ads, app->sink, std::vector<std::shared_ptr<Analytics::IAnalyticsService>>{app->sink, app->sink},
+        app->revenue);
     model = std::make_shared<GameModel>(std::make_shared<GameDataGateway>(), userData, dailyGames);
     auto repository = std::make_shared<VeskDailyChallengesRepository>(
         std::make_shared<VeskDailyChallengesMonthlySummaryMapper>(std::make_shared<VeskCatalogItemMapper>()),
-        std::make_shared<VeskDailyChallengeResultMapper>(), VK::VeskApplication::GetInstance()->GetDailyChallengesService());
+        std::make_shared<VeskDailyChallengeResultMapper>(),
+        VK::VeskApplication::GetInstance()->GetDailyChallengesService());
     presenter = std::make_unique<GamePresenter>(ads, userData, analytics, startUp, model, repository,
                                                 std::make_shared<FortuneWheelModel>(userData, ads));
     presenter->AttachView(&view);
     presenter->OnCreateView();
     auto ready = startUp->BackendReady();
-    ASSERT_TRUE(RunUntil([&] { return log.Contains("Cloud initialized"); })) << "the start-up reached its sign-in";
+    ASSERT_TRUE(TestSupport::RunFramesUntil([&] { return log.Contains("Cloud initialized"); }))
+        << "the start-up reached its sign-in";
     // The wait's ten seconds pass while the sign-in's request is still on its way.
     for (int second = 0; second < 12 && !ready.IsCompleted(); ++second)
         Frame(1.0);
@@ -158,8 +156,10 @@ TEST_F(LateSignInTest, ASignInThatEndsAfterTheStartUpGaveUpPullsTodaysResultAndS
     Frames(2, 0);
     EXPECT_EQ(view.dayResultProgress, 50) << "the device's answer, for now";
 
-    EXPECT_TRUE(RunUntil([&] { return view.dayResultProgress == 100; })) << "the cloud's answer once signed in";
-    EXPECT_TRUE(RunUntil([&] { return CloudDays(uid).size() == 2u; })) << "yesterday's day was sent";
+    EXPECT_TRUE(TestSupport::RunFramesUntil([&] { return view.dayResultProgress == 100; }))
+        << "the cloud's answer once signed in";
+    EXPECT_TRUE(TestSupport::RunFramesUntil([&] { return CloudDays(uid).size() == 2u; }))
+        << "yesterday's day was sent";
     Settle();
 }
 

@@ -8,8 +8,8 @@
 #include <filesystem>
 #include <functional>
 #include <map>
-#include <thread>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "Platform/Cloud/CloudApp.h"
@@ -49,38 +49,26 @@ protected:
         Run(app->Initialize(TestSupport::ShippedConfiguration()));
         return Run(app->GetAuthorizationService()->Authorize()).Id();
     }
-    DcService Service() {
-        return app->GetDailyChallengesService();
-    }
+    DcService Service() { return app->GetDailyChallengesService(); }
     void Save(std::chrono::sys_days day, std::int32_t progress) {
         Service()->SaveDailyChallengeResult(
-            SaveDailyChallengeResultArgs(std::chrono::sys_seconds(day) + std::chrono::hours(15), progress, "classic",
-                                         "{\"progress\":" + std::to_string(progress) + "}"));
+            SaveDailyChallengeResultArgs(std::chrono::sys_seconds(day) + std::chrono::hours(15), progress,
+                                         "classic", "{\"progress\":" + std::to_string(progress) + "}"));
     }
     // What the server holds, read past the client.
     static std::map<std::string, std::int32_t> CloudDays(const std::string& uid) {
         return SyncTests::CloudState::Read(Platform::Cloud::CloudApp::DefaultInstance(), uid).days;
     }
     std::int32_t LocalProgress(std::chrono::sys_days day) {
-        auto result = Run(Service()->GetDailyChallengeResult(std::chrono::sys_seconds(day), DataSource::Local));
+        auto result =
+            Run(Service()->GetDailyChallengeResult(std::chrono::sys_seconds(day), DataSource::Local));
         return result ? result->Progress() : -1;
-    }
-    // Runs frames until `done`, on the real clock for the emulator's worker and a still loop
-    // clock, so no time limit of a request passes meanwhile.
-    static bool RunUntil(const std::function<bool()>& done, double seconds = 60) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > deadline)
-                return false;
-            Platform::Loop::Step(0);
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
-        return true;
     }
 
     // A reader of its own beside the root's connection, as a tool would look at the file.
     static std::int64_t Query(const std::string& sql) {
-        auto database = VK::Core::Database::DatabaseCoreModule(VK::Core::Database::DatabaseCoreModule::DefaultDatabasePath)
+        auto database = VK::Core::Database::DatabaseCoreModule(
+                            VK::Core::Database::DatabaseCoreModule::DefaultDatabasePath)
                             .GetDatabaseProvider()
                             ->Provide();
         database->Prepare();
@@ -102,11 +90,13 @@ TEST_F(OneLaneTest, APullAskedWhileAPushIsOnItsWayNeverTakesTheCloudsOlderCopy) 
         std::function<Platform::Async::Task<std::int32_t>(DcService, std::chrono::sys_seconds)> pull;
         bool writeFails;
     };
-    auto dayPull = [](DcService service, std::chrono::sys_seconds day) -> Platform::Async::Task<std::int32_t> {
+    auto dayPull = [](DcService service,
+                      std::chrono::sys_seconds day) -> Platform::Async::Task<std::int32_t> {
         auto result = co_await service->GetDailyChallengeResult(day, DataSource::Remote);
         co_return result ? result->Progress() : -1;
     };
-    auto monthPull = [](DcService service, std::chrono::sys_seconds day) -> Platform::Async::Task<std::int32_t> {
+    auto monthPull = [](DcService service,
+                        std::chrono::sys_seconds day) -> Platform::Async::Task<std::int32_t> {
         auto results = co_await service->GetDailyChallengesResults(day, DataSource::Remote);
         co_return results.empty() ? -1 : results.front().Progress();
     };
@@ -127,16 +117,19 @@ TEST_F(OneLaneTest, APullAskedWhileAPushIsOnItsWayNeverTakesTheCloudsOlderCopy) 
         auto cloud = Platform::Cloud::CloudApp::DefaultInstance();
         cloud->SetLatency(0.05);
         Save(day, 30);
-        ASSERT_TRUE(RunUntil([&] { return CloudDays(uid)[dayId] == 30; })) << "the first pour reached the cloud";
+        ASSERT_TRUE(TestSupport::RunFramesUntil([&] { return CloudDays(uid)[dayId] == 30; }))
+            << "the first pour reached the cloud";
         SettleCloud();
 
         Save(day, 50);
         if (c.writeFails) {
-            cloud->InjectFailure(Platform::Cloud::CloudOperation::CommitBatch, Platform::Cloud::CloudErrorCode::Unavailable);
-            cloud->InjectFailure(Platform::Cloud::CloudOperation::SetDocument, Platform::Cloud::CloudErrorCode::Unavailable);
+            cloud->InjectFailure(Platform::Cloud::CloudOperation::CommitBatch,
+                                 Platform::Cloud::CloudErrorCode::Unavailable);
+            cloud->InjectFailure(Platform::Cloud::CloudOperation::SetDocument,
+                                 Platform::Cloud::CloudErrorCode::Unavailable);
         }
         auto pulled = c.pull(Service(), std::chrono::sys_seconds(day));
-        ASSERT_TRUE(RunUntil([&] { return pulled.IsCompleted(); }));
+        ASSERT_TRUE(TestSupport::RunFramesUntil([&] { return pulled.IsCompleted(); }));
         EXPECT_EQ(pulled.Result(), 50) << "the board shows the pour just made";
         EXPECT_EQ(LocalProgress(day), 50);
         SettleCloud();
@@ -149,7 +142,8 @@ TEST_F(OneLaneTest, APullAskedWhileAPushIsOnItsWayNeverTakesTheCloudsOlderCopy) 
         Platform::Network::Reachability::SetReachable(false);
         Frames(1, 0);
         Platform::Network::Reachability::SetReachable(true);
-        EXPECT_TRUE(RunUntil([&] { return CloudDays(uid)[dayId] == 50; })) << "the progress reached the cloud later";
+        EXPECT_TRUE(TestSupport::RunFramesUntil([&] { return CloudDays(uid)[dayId] == 50; }))
+            << "the progress reached the cloud later";
         EXPECT_EQ(LocalProgress(day), 50);
         cloud->SetLatency(0);
         SettleCloud();
@@ -174,7 +168,8 @@ TEST_F(OneLaneTest, DaysCompletedOfflineReachTheCloudAtTheNextSignIn) {
     app.reset();
     Platform::Network::Reachability::SetReachable(true);
     EXPECT_EQ(StartGame(), uid);
-    ASSERT_TRUE(RunUntil([&] { return CloudDays(uid).size() == ids.size(); })) << "sent at sign-in";
+    ASSERT_TRUE(TestSupport::RunFramesUntil([&] { return CloudDays(uid).size() == ids.size(); }))
+        << "sent at sign-in";
     for (const auto& id : ids)
         EXPECT_EQ(CloudDays(uid)[id], 100) << id;
     SettleCloud();
@@ -199,9 +194,10 @@ TEST_F(OneLaneTest, WhenTheNetworkComesBackWhatWaitedIsSent) {
 
     TestSupport::LogCapture log;
     Platform::Network::Reachability::SetReachable(true);
-    ASSERT_TRUE(RunUntil([&] { return CloudDays(uid)[dayId] == 100; }));
+    ASSERT_TRUE(TestSupport::RunFramesUntil([&] { return CloudDays(uid)[dayId] == 100; }));
     SettleCloud();
-    EXPECT_EQ(SyncTests::CloudState::Read(Platform::Cloud::CloudApp::DefaultInstance(), uid).months.size(), 1u);
+    EXPECT_EQ(SyncTests::CloudState::Read(Platform::Cloud::CloudApp::DefaultInstance(), uid).months.size(),
+              1u);
     EXPECT_EQ(log.Count(Platform::LogLevel::Error) + log.Count(Platform::LogLevel::Exception), 0u);
 }
 

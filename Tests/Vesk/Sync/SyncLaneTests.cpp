@@ -48,7 +48,8 @@ TEST_F(SyncLaneTest, JobsStartOneAtATimeInTheOrderAskedAndEachCallerGetsItsOwnAn
     auto& saves = Held("saves push");
     auto& pull = Held("day pull");
     auto first = lane.Push<int>("days", days.Job());
-    EXPECT_EQ(started, std::vector<std::string>{"days push"}) << "an idle lane starts the job within the call";
+    EXPECT_EQ(started, std::vector<std::string>{"days push"})
+        << "an idle lane starts the job within the call";
     auto second = lane.Push<int>("saves", saves.Job());
     auto third = lane.Pull<int>(pull.Job());
     EXPECT_EQ(lane.WaitingCount(), 2u);
@@ -103,7 +104,8 @@ TEST_F(SyncLaneTest, APullAskedWhileAPushRunsWaitsForItAndIsNeverJoined) {
     EXPECT_NE(a, b);
     Frames(2);
     EXPECT_FALSE(a.IsCompleted());
-    EXPECT_EQ(started, std::vector<std::string>{"push"}) << "the pull waits while the push's write is on its way";
+    EXPECT_EQ(started, std::vector<std::string>{"push"})
+        << "the pull waits while the push's write is on its way";
     push.done.TrySetResult(0);
     EXPECT_EQ(started, (std::vector<std::string>{"push", "pull a"}));
     pullA.done.TrySetResult(1);
@@ -122,12 +124,14 @@ TEST_F(SyncLaneTest, AJobThatFailsOrIsCancelledAnswersSoToItsCallerAndTheLaneGoe
     const std::vector<Case> cases{
         {"a job that throws before it is a task",
          []() -> Task<int> { throw Platform::InvalidOperationException("no cloud client"); }, [] {}, false},
-        {"a job whose write fails", []() -> Task<int> {
+        {"a job whose write fails",
+         []() -> Task<int> {
              co_await Platform::Async::Delay(1);
              throw Platform::Exception("the write failed");
          },
          [this] { Frame(2); }, false},
-        {"a job cancelled at the end of the run", []() -> Task<int> {
+        {"a job cancelled at the end of the run",
+         []() -> Task<int> {
              co_await Platform::Async::Delay(60);
              co_return 1;
          },
