@@ -39,6 +39,7 @@
 #include "Vesk/Vesk/Sync/CatchUpAuthorizationService.h"
 #include "Vesk/Vesk/Sync/LaneDailyChallengesDomainModule.h"
 #include "Vesk/Vesk/Sync/LaneInventoryDomainModule.h"
+#include "Vesk/Vesk/Sync/LaneRemoteUsersDataModule.h"
 #include "Vesk/Vesk/Sync/LaneTournamentsDomainModule.h"
 #include "Vesk/Vesk/Sync/LaneUsersDomainModule.h"
 
@@ -101,10 +102,12 @@ ApplicationModule::ApplicationModule() {
         _usersDomainModule);
     _gameFeatureModule =
         make_shared<Features::Games::DI::GamesFeatureModule>(_clientDataModule, _localGamesDataModule, _usersDomainModule);
+    // Sign-in's own cloud profile goes on the lane too; the domain modules keep the plain one,
+    // since their use cases run on the lane already.
     _authorizationFeatureModule = make_shared<Features::Authorization::DI::AuthorizationFeatureModule>(
         _authorizationDataModule, _clientDataModule, _localGamesDataModule, _usersDataModule, _localUsersDataModule,
-        _remoteUsersDataModule, _localCurrenciesDataModule, _facebookDataModule, _googleDataModule,
-        _localWalletsDataModule, _usersDomainModule);
+        make_shared<Sync::LaneRemoteUsersDataModule>(_syncLane, _remoteUsersDataModule), _localCurrenciesDataModule,
+        _facebookDataModule, _googleDataModule, _localWalletsDataModule, _usersDomainModule);
     _walletsFeatureModule = make_shared<Features::Wallets::DI::WalletsFeatureModule>(
         _clientDataModule, _localWalletsDataModule, _remoteWalletsDataModule, _walletsDomainModule, _usersDomainModule);
     _dailyChallengesFeatureModule = make_shared<Features::DailyChallenges::DI::DailyChallengesFeatureModule>(
