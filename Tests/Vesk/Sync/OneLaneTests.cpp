@@ -66,13 +66,14 @@ protected:
     }
 
     // A reader of its own beside the root's connection, as a tool would look at the file.
-    static std::int64_t Query(const std::string& sql) {
+    template <typename T = std::int64_t>
+    static T Query(const std::string& sql) {
         auto database = VK::Core::Database::DatabaseCoreModule(
                             VK::Core::Database::DatabaseCoreModule::DefaultDatabasePath)
                             .GetDatabaseProvider()
                             ->Provide();
         database->Prepare();
-        VK::Core::Database::ColumnValueMapper<std::int64_t> value("V");
+        VK::Core::Database::ColumnValueMapper<T> value("V");
         return database->Fetch(sql, value).at(0);
     }
 
@@ -176,6 +177,46 @@ TEST_F(OneLaneTest, DaysCompletedOfflineReachTheCloudAtTheNextSignIn) {
     auto months = SyncTests::CloudState::Read(Platform::Cloud::CloudApp::DefaultInstance(), uid).months;
     ASSERT_EQ(months.size(), 1u) << "the month went with them";
     EXPECT_EQ(months.begin()->second, 8);
+}
+
+// What the player gained offline in the last run, of every kind the lane pushes at sign-in: a
+// balance, an inventory item, and a day, all sent when the next run signs in.
+TEST_F(OneLaneTest, AtSignInEveryKindOfRecordThatWaitedIsSent) {
+    const auto uid = StartGame();
+    SettleCloud();
+    auto before = SyncTests::CloudState::Read(Platform::Cloud::CloudApp::DefaultInstance(), uid);
+    ASSERT_EQ(before.wallets.count("coins"), 1u) << "the first sign-in sent the wallets";
+    Platform::Network::Reachability::SetReachable(false);
+    Save(day, 100);
+    SettleCloud();
+    app.reset();
+    VK::VeskApplication::SetInstanceForTests(nullptr);
+
+    // The rest of that run's gains, through the stores the game's services write with.
+    first.Start();
+    first.databaseCore->GetDatabaseManagerProvider()->Provide()->Initialize();
+    const auto item = Query<std::string>("SELECT ID AS V FROM CATALOG_ITEMS ORDER BY ID LIMIT 1;");
+    {
+        SyncTests::SyncStack stack(first);
+        stack.EditBalance()->Execute({uid, "coins", 25});
+        stack.Inventory()->AddOrUpdateLocalInventoryItems(
+            {VK::Data::Inventory::Local::LocalInventoryItemRawData(
+                uid, item, 7, stack.InventoryAuthenticator()->CreateToken(item, 7), 1000, 1000, true)});
+    }
+    first.databaseCore.reset();
+    first.cloudCore.reset();
+    Platform::Network::Reachability::SetReachable(true);
+
+    EXPECT_EQ(StartGame(), uid);
+    auto cloud = [&] {
+        return SyncTests::CloudState::Read(Platform::Cloud::CloudApp::DefaultInstance(), uid);
+    };
+    EXPECT_TRUE(TestSupport::RunFramesUntil([&] {
+        auto now = cloud();
+        return now.days[dayId] == 100 && now.wallets["coins"] == before.wallets["coins"] + 25 &&
+               now.inventory[item] == 7;
+    })) << "the day, the balance and the item reached the cloud at sign-in";
+    SettleCloud();
 }
 
 // The network drops while the player plays a daily; when it comes back, what waited is sent at

@@ -38,7 +38,6 @@ void PendingPushes::PushAllOf(const std::string& userId) {
         _dailyChallenges->GetPushDcGameSavesUseCaseProvider()->Provide()->Execute(user).Forget();
         _dailyChallenges->GetPushDcMonthsSummariesUseCaseProvider()->Provide()->Execute(user).Forget();
         _inventory->GetPushInventoryUseCaseProvider()->Provide()->Execute(user).Forget();
-        PushTournamentsStatistics(userId);
         _tournaments->GetPushTournamentPlayerResultsUseCaseProvider()
             ->Provide()
             ->Execute({userId, false})
@@ -47,6 +46,7 @@ void PendingPushes::PushAllOf(const std::string& userId) {
             ->Provide()
             ->Execute({userId, false})
             .Forget();
+        PushTournamentsStatistics(userId);
     } catch (...) {
         Core::VLog::LogPublicWarning("Push pending records error: " +
                                      Platform::DescribeWithType(std::current_exception()));
