@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 
+#include "Vesk/Vesk.Core.Database/IDatabase.h"
 #include "Vesk/Vesk.Data.Tournaments/Local/ILocalTournamentPlayerGameStatisticsItemAuthenticator.h"
 #include "Vesk/Vesk.Data.Tournaments/Local/ILocalTournamentPlayerResultAuthenticator.h"
 #include "Vesk/Vesk.Data.Tournaments/Local/ILocalTournamentsPlayersGamesStatisticsRepository.h"
@@ -15,6 +16,7 @@ namespace Korvashane::Vesk::Domain::Tournaments {
 class CreateRemoteTournamentPlayerProfileUseCase final : public ICreateRemoteTournamentPlayerProfileUseCase {
 public:
     CreateRemoteTournamentPlayerProfileUseCase(
+        std::shared_ptr<Core::Database::IDatabase> database,
         std::shared_ptr<Data::Tournaments::Local::ILocalTournamentsPlayersRepository> players,
         std::shared_ptr<Data::Tournaments::Local::ILocalTournamentsPlayersProfilesRepository> profiles,
         std::shared_ptr<Data::Tournaments::Local::ILocalTournamentsPlayersGamesStatisticsRepository>
@@ -27,12 +29,13 @@ public:
         std::shared_ptr<const Data::Tournaments::Local::ILocalTournamentPlayerResultAuthenticator>
             resultAuthenticator);
 
-    // The local steps (reads, a renewed result when its token fails, the cleared dirty flags)
-    // run before the first wait. Every failure is logged and answers false; when the cloud
-    // write fails, the rows that were dirty are dirty again, so the next push sends them.
+    // The local steps (reads, a renewed result when its token fails) run before the first wait.
+    // Every failure is logged and answers false; a failed write leaves the rows dirty, so the
+    // next push sends them.
     Platform::Async::Task<bool> Execute(const CreateRemoteTournamentPlayerProfileUseCaseArgs& args) override;
 
 private:
+    std::shared_ptr<Core::Database::IDatabase> _database;
     std::shared_ptr<Data::Tournaments::Local::ILocalTournamentsPlayersRepository> _players;
     std::shared_ptr<Data::Tournaments::Local::ILocalTournamentsPlayersProfilesRepository> _profiles;
     std::shared_ptr<Data::Tournaments::Local::ILocalTournamentsPlayersGamesStatisticsRepository> _statistics;

@@ -3,12 +3,16 @@
 
 #include "Vesk/Vesk.Data.Tournaments/Local/ILocalTournamentPlayerGameStatisticsItemAuthenticator.h"
 #include "Vesk/Vesk.Data.Tournaments/Local/ILocalTournamentsPlayersGamesStatisticsRepository.h"
+#include "Vesk/Vesk.Data.Tournaments/Local/ILocalTournamentsPlayersProfilesRepository.h"
 #include "Vesk/Vesk.Data.Tournaments/Remote/IRemoteTournamentsPlayersGamesStatisticsRepository.h"
+#include "Vesk/Vesk.Domain.Tournaments/ICreateRemoteTournamentPlayerProfileUseCase.h"
 #include "Vesk/Vesk.Domain.Tournaments/IPushTournamentSeasonStatisticsUseCase.h"
 
 namespace Korvashane::Vesk::Domain::Tournaments {
 
-// Rows whose token fails are left out silently.
+// Rows whose token fails are left out silently. While the player's join has not reached the
+// cloud (the player row is dirty or absent), the statistics go with the profile push, which
+// carries the join: no season entry is ever made of statistics alone.
 class PushTournamentSeasonStatisticsUseCase final : public IPushTournamentSeasonStatisticsUseCase {
 public:
     PushTournamentSeasonStatisticsUseCase(
@@ -17,7 +21,9 @@ public:
         std::shared_ptr<Data::Tournaments::Remote::IRemoteTournamentsPlayersGamesStatisticsRepository>
             remoteStatistics,
         std::shared_ptr<const Data::Tournaments::Local::ILocalTournamentPlayerGameStatisticsItemAuthenticator>
-            statisticsAuthenticator);
+            statisticsAuthenticator,
+        std::shared_ptr<Data::Tournaments::Local::ILocalTournamentsPlayersProfilesRepository> profiles,
+        std::shared_ptr<ICreateRemoteTournamentPlayerProfileUseCase> profilePush);
 
     Platform::Async::Task<bool> Execute(const PushTournamentSeasonStatisticsUseCaseArgs& args) override;
 
@@ -28,6 +34,8 @@ private:
         _remoteStatistics;
     std::shared_ptr<const Data::Tournaments::Local::ILocalTournamentPlayerGameStatisticsItemAuthenticator>
         _statisticsAuthenticator;
+    std::shared_ptr<Data::Tournaments::Local::ILocalTournamentsPlayersProfilesRepository> _profiles;
+    std::shared_ptr<ICreateRemoteTournamentPlayerProfileUseCase> _profilePush;
 };
 
 }  // namespace Korvashane::Vesk::Domain::Tournaments

@@ -65,7 +65,8 @@ RemoteTournamentsPlayersProfilesRepository::CreateOrUpdateRemoteTournamentPlayer
     const CreateOrUpdateRemoteTournamentPlayerProfileArgs& args) {
     auto result = _resultDocumentEditor->CreateDocument(args.TournamentPlayerResult, args.InvalidateJoinedAt);
     auto profile =
-        _profileDocumentEditor->CreateDocument(args.TournamentPlayerProfile, args.InvalidateJoinedAt);
+        _profileDocumentEditor->CreateDocument(args.TournamentPlayerProfile, args.InvalidateJoinedAt,
+                                               args.WriteJoinedAt);
     return _cloudStorage->WriteDocuments({std::move(result), std::move(profile)});
 }
 

@@ -83,9 +83,9 @@ TournamentsDomainModule::TournamentsDomainModule(
             From(games->GetGamesRepositoryProvider()), From(games->GetGamesPropertiesRepositoryProvider()),
             From(remote->GetRemoteTournamentsPlayersProfilesRepositoryProvider()), From(saveRemoteProfile));
     });
-    _createRemoteProfile = PerRequest<ICreateRemoteTournamentPlayerProfileUseCase>([local, remote] {
+    _createRemoteProfile = PerRequest<ICreateRemoteTournamentPlayerProfileUseCase>([database, local, remote] {
         return std::make_shared<CreateRemoteTournamentPlayerProfileUseCase>(
-            From(local->GetLocalTournamentsPlayersRepositoryProvider()),
+            database(), From(local->GetLocalTournamentsPlayersRepositoryProvider()),
             From(local->GetLocalTournamentPlayersProfilesRepositoryProvider()),
             From(local->GetLocalTournamentsPlayersGamesStatisticsRepositoryProvider()),
             From(local->GetLocalTournamentsPlayersResultsRepositoryProvider()),
@@ -135,11 +135,12 @@ TournamentsDomainModule::TournamentsDomainModule(
             From(local->GetLocalTournamentsPlayersGamesStatisticsRepositoryProvider()),
             From(local->GetLocalTournamentPlayerGameStatisticsItemAuthenticatorProvider()));
     });
-    _pushStatistics = PerRequest<IPushTournamentSeasonStatisticsUseCase>([local, remote] {
+    _pushStatistics = PerRequest<IPushTournamentSeasonStatisticsUseCase>([local, remote, createRemoteProfile] {
         return std::make_shared<PushTournamentSeasonStatisticsUseCase>(
             From(local->GetLocalTournamentsPlayersGamesStatisticsRepositoryProvider()),
             From(remote->GetRemoteTournamentsPlayersGamesStatisticsRepositoryProvider()),
-            From(local->GetLocalTournamentPlayerGameStatisticsItemAuthenticatorProvider()));
+            From(local->GetLocalTournamentPlayerGameStatisticsItemAuthenticatorProvider()),
+            From(local->GetLocalTournamentPlayersProfilesRepositoryProvider()), From(createRemoteProfile));
     });
     _pushResults = PerRequest<IPushTournamentPlayerResultsUseCase>([local, remote] {
         return std::make_shared<PushTournamentPlayerResultsUseCase>(

@@ -116,7 +116,7 @@ TEST_F(ProfilesTest, ThePullOfAPlayerWithoutCloudDocumentStoresNothing) {
 
 TEST_F(ProfilesTest, TheCloudCreationOfAPlayerWithoutLocalRowsIsAnErrorAndAnswersFalse) {
     Domain::CreateRemoteTournamentPlayerProfileUseCase create(
-        local->GetLocalTournamentsPlayersRepositoryProvider()->Provide(),
+        database, local->GetLocalTournamentsPlayersRepositoryProvider()->Provide(),
         local->GetLocalTournamentPlayersProfilesRepositoryProvider()->Provide(), Statistics(), Results(),
         remote->profiles, local->GetLocalTournamentPlayerGameStatisticsItemAuthenticatorProvider()->Provide(),
         local->GetLocalTournamentPlayerResultAuthenticatorProvider()->Provide());
