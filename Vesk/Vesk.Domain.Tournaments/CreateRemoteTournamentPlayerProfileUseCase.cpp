@@ -7,7 +7,7 @@
 #include "Platform/Core/Exceptions.h"
 #include "Vesk/Vesk.Core/Logging/VLog.h"
 #include "Vesk/Vesk.Core/Utils/UnixTime.h"
-#include "Vesk/Vesk.Domain.Tournaments/PushAnswer.h"
+#include "Vesk/Vesk.Domain.Tournaments/TournamentPushSteps.h"
 #include "Vesk/Vesk.Domain.Tournaments/TournamentsTransaction.h"
 
 namespace Korvashane::Vesk::Domain::Tournaments {
@@ -48,13 +48,6 @@ struct ProfileRows {
     LocalTournamentPlayerResult Result;
 };
 
-std::vector<SettledStatistic> SettledAsSent(const LocalTournamentPlayerProfile& profile) {
-    std::vector<SettledStatistic> settled;
-    for (const auto& row : profile.UserGameStatistics())
-        settled.push_back({row, LocalTournamentPlayerGameStatisticsItem(row.TournamentPlayerGameStatisticsItem(),
-                                                                        row.Token(), false)});
-    return settled;
-}
 }  // namespace
 
 CreateRemoteTournamentPlayerProfileUseCase::CreateRemoteTournamentPlayerProfileUseCase(
@@ -67,7 +60,8 @@ CreateRemoteTournamentPlayerProfileUseCase::CreateRemoteTournamentPlayerProfileU
     std::shared_ptr<const Data::Tournaments::Local::ILocalTournamentPlayerGameStatisticsItemAuthenticator>
         statisticsAuthenticator,
     std::shared_ptr<const Data::Tournaments::Local::ILocalTournamentPlayerResultAuthenticator>
-        resultAuthenticator)
+        resultAuthenticator,
+    std::shared_ptr<Data::Games::Local::IGamesPropertiesRepository> gamesProperties)
     : _database(std::move(database)),
       _players(std::move(players)),
       _profiles(std::move(profiles)),
@@ -75,16 +69,17 @@ CreateRemoteTournamentPlayerProfileUseCase::CreateRemoteTournamentPlayerProfileU
       _results(std::move(results)),
       _remoteProfiles(std::move(remoteProfiles)),
       _statisticsAuthenticator(std::move(statisticsAuthenticator)),
-      _resultAuthenticator(std::move(resultAuthenticator)) {
+      _resultAuthenticator(std::move(resultAuthenticator)),
+      _gamesProperties(std::move(gamesProperties)) {
     if (!_database || !_players || !_profiles || !_statistics || !_results || !_remoteProfiles ||
-        !_statisticsAuthenticator || !_resultAuthenticator)
+        !_statisticsAuthenticator || !_resultAuthenticator || !_gamesProperties)
         throw Platform::ArgumentNullException("CreateRemoteTournamentPlayerProfileUseCase");
 }
 
-// A dirty player row holds a join the cloud lacks (its first write failed): the join goes with
-// the entry. Once the write is acknowledged the player, statistics and result rows that still
-// hold what was sent are clean, in one local transaction; failing statistics rows, left out of
-// the write, are cleared with the rest.
+// An entry without the join (the first write failed) takes the join with this write. Once the
+// write is acknowledged, in one local transaction, the player, statistics and result rows that
+// still hold what was sent are clean and the statistics hold what the entry holds; failing
+// statistics rows, left out of the write, are cleared with the rest.
 Platform::Async::Task<bool> CreateRemoteTournamentPlayerProfileUseCase::Execute(
     const CreateRemoteTournamentPlayerProfileUseCaseArgs& args) {
     const auto request = args;
@@ -96,6 +91,8 @@ Platform::Async::Task<bool> CreateRemoteTournamentPlayerProfileUseCase::Execute(
     const auto remoteProfiles = _remoteProfiles;
     const auto statisticsAuthenticator = _statisticsAuthenticator;
     const auto resultAuthenticator = _resultAuthenticator;
+    const auto gamesProperties = _gamesProperties;
+    auto written = std::make_shared<std::vector<Core::Entities::UserGameStatisticsItem>>();
     using Write = Data::Tournaments::Remote::CreateOrUpdateRemoteTournamentPlayerProfileArgs;
     return AnswerOf(
         RunDirtyRowsPush<ProfileRows, Write>({
@@ -113,19 +110,17 @@ Platform::Async::Task<bool> CreateRemoteTournamentPlayerProfileUseCase::Execute(
                 return rows;
             },
             [=](const ProfileRows& rows) -> std::optional<Write> {
-                Write write{CreateTournamentPlayerProfile(rows.Profile, *statisticsAuthenticator),
-                            rows.Result.Result(), request.InvalidateJoinedAt};
-                write.WriteJoinedAt = rows.Profile.LocalTournamentPlayer().IsDirty();
-                return write;
+                return Write{CreateTournamentPlayerProfile(rows.Profile, *statisticsAuthenticator),
+                             rows.Result.Result(), request.InvalidateJoinedAt, gamesProperties->GetGamesProperties()};
             },
             [=](std::vector<Write> writes) {
-                return remoteProfiles->CreateOrUpdateRemoteTournamentPlayerProfile(writes.front());
+                return KeepAnswer(remoteProfiles->CreateOrUpdateRemoteTournamentPlayerProfile(writes.front()), written);
             },
             [=](const std::vector<ProfileRows>& sent) {
                 const auto& rows = sent.front();
                 TournamentsTransaction::Run(*database, [&] {
                     players->ClearDirty(rows.Profile.LocalTournamentPlayer());
-                    statistics->ClearDirty(SettledAsSent(rows.Profile));
+                    statistics->ClearDirty(Settled(rows.Profile.UserGameStatistics(), *written, *statisticsAuthenticator));
                     results->ClearDirty({rows.Result});
                 });
             },

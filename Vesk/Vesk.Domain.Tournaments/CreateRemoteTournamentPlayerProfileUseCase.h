@@ -2,6 +2,7 @@
 #include <memory>
 
 #include "Vesk/Vesk.Core.Database/IDatabase.h"
+#include "Vesk/Vesk.Data.Games/Local/IGamesPropertiesRepository.h"
 #include "Vesk/Vesk.Data.Tournaments/Local/ILocalTournamentPlayerGameStatisticsItemAuthenticator.h"
 #include "Vesk/Vesk.Data.Tournaments/Local/ILocalTournamentPlayerResultAuthenticator.h"
 #include "Vesk/Vesk.Data.Tournaments/Local/ILocalTournamentsPlayersGamesStatisticsRepository.h"
@@ -27,11 +28,14 @@ public:
         std::shared_ptr<const Data::Tournaments::Local::ILocalTournamentPlayerGameStatisticsItemAuthenticator>
             statisticsAuthenticator,
         std::shared_ptr<const Data::Tournaments::Local::ILocalTournamentPlayerResultAuthenticator>
-            resultAuthenticator);
+            resultAuthenticator,
+        std::shared_ptr<Data::Games::Local::IGamesPropertiesRepository> gamesProperties);
 
     // The local steps (reads, a renewed result when its token fails) run before the first wait.
-    // Every failure is logged and answers false; a failed write leaves the rows dirty, so the
-    // next push sends them.
+    // The write merges with the season entry in one cloud transaction: its statistics never
+    // lower the entry's (a registration on a second device keeps what the cloud holds), and a
+    // join the entry holds stays. Every failure is logged and answers false; a failed write
+    // leaves the rows dirty, so the next push sends them.
     Platform::Async::Task<bool> Execute(const CreateRemoteTournamentPlayerProfileUseCaseArgs& args) override;
 
 private:
@@ -45,6 +49,7 @@ private:
         _statisticsAuthenticator;
     std::shared_ptr<const Data::Tournaments::Local::ILocalTournamentPlayerResultAuthenticator>
         _resultAuthenticator;
+    std::shared_ptr<Data::Games::Local::IGamesPropertiesRepository> _gamesProperties;
 };
 
 }  // namespace Korvashane::Vesk::Domain::Tournaments

@@ -2,7 +2,7 @@
 
 #include "Platform/Core/Exceptions.h"
 #include "Vesk/Vesk.Core/Logging/VLog.h"
-#include "Vesk/Vesk.Domain.Tournaments/PushAnswer.h"
+#include "Vesk/Vesk.Domain.Tournaments/TournamentPushSteps.h"
 
 namespace Korvashane::Vesk::Domain::Tournaments {
 

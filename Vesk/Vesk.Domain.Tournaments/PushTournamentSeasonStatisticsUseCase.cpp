@@ -2,13 +2,12 @@
 
 #include "Platform/Core/Exceptions.h"
 #include "Vesk/Vesk.Core/Logging/VLog.h"
-#include "Vesk/Vesk.Domain.Tournaments/PushAnswer.h"
+#include "Vesk/Vesk.Domain.Tournaments/TournamentPushSteps.h"
 
 namespace Korvashane::Vesk::Domain::Tournaments {
 
 using Core::Entities::UserGameStatisticsItem;
 using Data::Tournaments::Local::LocalTournamentPlayerGameStatisticsItem;
-using Data::Tournaments::Local::SettledStatistic;
 
 PushTournamentSeasonStatisticsUseCase::PushTournamentSeasonStatisticsUseCase(
     std::shared_ptr<Data::Tournaments::Local::ILocalTournamentsPlayersGamesStatisticsRepository>
@@ -18,12 +17,14 @@ PushTournamentSeasonStatisticsUseCase::PushTournamentSeasonStatisticsUseCase(
     std::shared_ptr<const Data::Tournaments::Local::ILocalTournamentPlayerGameStatisticsItemAuthenticator>
         statisticsAuthenticator,
     std::shared_ptr<Data::Tournaments::Local::ILocalTournamentsPlayersProfilesRepository> profiles,
-    std::shared_ptr<ICreateRemoteTournamentPlayerProfileUseCase> profilePush)
+    std::shared_ptr<ICreateRemoteTournamentPlayerProfileUseCase> profilePush,
+    std::shared_ptr<Data::Games::Local::IGamesPropertiesRepository> gamesProperties)
     : _localStatistics(std::move(localStatistics)),
       _remoteStatistics(std::move(remoteStatistics)),
       _statisticsAuthenticator(std::move(statisticsAuthenticator)),
       _profiles(std::move(profiles)),
-      _profilePush(std::move(profilePush)) {
+      _profilePush(std::move(profilePush)),
+      _gamesProperties(std::move(gamesProperties)) {
     if (!_localStatistics)
         throw Platform::ArgumentNullException("localStatistics");
     if (!_remoteStatistics)
@@ -34,6 +35,8 @@ PushTournamentSeasonStatisticsUseCase::PushTournamentSeasonStatisticsUseCase(
         throw Platform::ArgumentNullException("profiles");
     if (!_profilePush)
         throw Platform::ArgumentNullException("profilePush");
+    if (!_gamesProperties)
+        throw Platform::ArgumentNullException("gamesProperties");
 }
 
 // Dirty rows left out (a failing token) are cleared with the others once the write is
@@ -43,6 +46,7 @@ Platform::Async::Task<bool> PushTournamentSeasonStatisticsUseCase::Execute(
     auto local = _localStatistics;
     auto remote = _remoteStatistics;
     auto authenticator = _statisticsAuthenticator;
+    auto gamesProperties = _gamesProperties;
     auto ids = args;
     std::optional<Data::Tournaments::Local::LocalTournamentPlayerProfile> profile;
     try {
@@ -54,7 +58,9 @@ Platform::Async::Task<bool> PushTournamentSeasonStatisticsUseCase::Execute(
     if (!profile || profile->LocalTournamentPlayer().IsDirty())
         return _profilePush->Execute({ids.UserId, ids.TournamentId, ids.TournamentSeasonId, false});
 
+    auto player = profile->TournamentPlayer();
     auto read = std::make_shared<std::vector<LocalTournamentPlayerGameStatisticsItem>>();
+    auto written = std::make_shared<std::vector<UserGameStatisticsItem>>();
     for (const auto& row : profile->UserGameStatistics()) {
         if (row.IsDirty())
             read->push_back(row);
@@ -68,15 +74,13 @@ Platform::Async::Task<bool> PushTournamentSeasonStatisticsUseCase::Execute(
                 return std::nullopt;
             },
             [=](std::vector<UserGameStatisticsItem> items) {
-                return remote->CreateOrUpdateRemoteTournamentPlayerGameStatistics(
-                    {ids.UserId, ids.TournamentSeasonId, ids.TournamentId, std::move(items)});
+                return KeepAnswer(remote->CreateOrUpdateRemoteTournamentPlayerGameStatistics(
+                                      {ids.UserId, ids.TournamentSeasonId, ids.TournamentId, std::move(items),
+                                       gamesProperties->GetGamesProperties(), player}),
+                                  written);
             },
             [=](const std::vector<LocalTournamentPlayerGameStatisticsItem>&) {
-                std::vector<SettledStatistic> settled;
-                for (const auto& row : *read)
-                    settled.push_back({row, LocalTournamentPlayerGameStatisticsItem(
-                                                row.TournamentPlayerGameStatisticsItem(), row.Token(), false)});
-                local->ClearDirty(settled);
+                local->ClearDirty(Settled(*read, *written, *authenticator));
             },
             {},
             [](const std::exception_ptr& failure) { Core::VLog::LogPublicWarning(failure); },

@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 
+#include "Vesk/Vesk.Data.Games/Local/IGamesPropertiesRepository.h"
 #include "Vesk/Vesk.Data.Tournaments/Local/ILocalTournamentPlayerGameStatisticsItemAuthenticator.h"
 #include "Vesk/Vesk.Data.Tournaments/Local/ILocalTournamentsPlayersGamesStatisticsRepository.h"
 #include "Vesk/Vesk.Data.Tournaments/Local/ILocalTournamentsPlayersProfilesRepository.h"
@@ -10,9 +11,12 @@
 
 namespace Korvashane::Vesk::Domain::Tournaments {
 
-// Rows whose token fails are left out silently. While the player's join has not reached the
-// cloud (the player row is dirty or absent), the statistics go with the profile push, which
-// carries the join: no season entry is ever made of statistics alone.
+// Rows whose token fails are left out silently. The write merges with the season entry in one
+// cloud transaction, so a value that only grows never goes down there, and the rows sent take
+// what the entry holds after it. While the player's join has not reached the cloud (the player
+// row is dirty or absent) the statistics go with the profile push, which carries the join; an
+// entry that lacks the join anyway takes this device's with the statistics. No season entry is
+// ever made of statistics alone.
 class PushTournamentSeasonStatisticsUseCase final : public IPushTournamentSeasonStatisticsUseCase {
 public:
     PushTournamentSeasonStatisticsUseCase(
@@ -23,7 +27,8 @@ public:
         std::shared_ptr<const Data::Tournaments::Local::ILocalTournamentPlayerGameStatisticsItemAuthenticator>
             statisticsAuthenticator,
         std::shared_ptr<Data::Tournaments::Local::ILocalTournamentsPlayersProfilesRepository> profiles,
-        std::shared_ptr<ICreateRemoteTournamentPlayerProfileUseCase> profilePush);
+        std::shared_ptr<ICreateRemoteTournamentPlayerProfileUseCase> profilePush,
+        std::shared_ptr<Data::Games::Local::IGamesPropertiesRepository> gamesProperties);
 
     Platform::Async::Task<bool> Execute(const PushTournamentSeasonStatisticsUseCaseArgs& args) override;
 
@@ -36,6 +41,7 @@ private:
         _statisticsAuthenticator;
     std::shared_ptr<Data::Tournaments::Local::ILocalTournamentsPlayersProfilesRepository> _profiles;
     std::shared_ptr<ICreateRemoteTournamentPlayerProfileUseCase> _profilePush;
+    std::shared_ptr<Data::Games::Local::IGamesPropertiesRepository> _gamesProperties;
 };
 
 }  // namespace Korvashane::Vesk::Domain::Tournaments

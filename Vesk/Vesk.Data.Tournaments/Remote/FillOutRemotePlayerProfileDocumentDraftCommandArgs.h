@@ -19,7 +19,7 @@ struct FillOutRemotePlayerProfileDocumentDraftCommandArgs {
     std::vector<Core::Entities::UserGameStatisticsItem> GameStatistics;
     // True on a first join: the cloud sets "joined_at" to its time of the write.
     bool InvalidateJoinedAt = false;
-    // Otherwise, when true, "joined_at" takes the player's join time.
+    // Otherwise, when true, "joined_at" takes the player's join time (an entry without the join).
     bool WriteJoinedAt = false;
 };
 

@@ -69,12 +69,13 @@ TournamentsDomainModule::TournamentsDomainModule(
         return std::make_shared<PullTournamentSeasonUseCase>(From(local->GetTournamentsSeasonsRepositoryProvider()),
                                                              From(remote->GetRemoteTournamentsSeasonsRepositoryProvider()));
     });
-    _saveRemoteProfile = PerRequest<ISaveRemoteTournamentPlayerProfileUseCase>([database, localUsers, local] {
+    _saveRemoteProfile = PerRequest<ISaveRemoteTournamentPlayerProfileUseCase>([database, games, localUsers, local] {
         return std::make_shared<SaveRemoteTournamentPlayerProfileUseCase>(
             database(), From(localUsers->GetLocalUsersRepositoryProvider()),
             From(local->GetLocalTournamentsPlayersRepositoryProvider()),
             From(local->GetLocalTournamentsPlayersGamesStatisticsRepositoryProvider()),
-            From(local->GetLocalTournamentPlayerGameStatisticsItemAuthenticatorProvider()));
+            From(local->GetLocalTournamentPlayerGameStatisticsItemAuthenticatorProvider()),
+            From(games->GetGamesPropertiesRepositoryProvider()));
     });
     // The module lives as long as the root, so its own providers may be reached from here.
     auto saveRemoteProfile = _saveRemoteProfile;
@@ -83,7 +84,7 @@ TournamentsDomainModule::TournamentsDomainModule(
             From(games->GetGamesRepositoryProvider()), From(games->GetGamesPropertiesRepositoryProvider()),
             From(remote->GetRemoteTournamentsPlayersProfilesRepositoryProvider()), From(saveRemoteProfile));
     });
-    _createRemoteProfile = PerRequest<ICreateRemoteTournamentPlayerProfileUseCase>([database, local, remote] {
+    _createRemoteProfile = PerRequest<ICreateRemoteTournamentPlayerProfileUseCase>([database, games, local, remote] {
         return std::make_shared<CreateRemoteTournamentPlayerProfileUseCase>(
             database(), From(local->GetLocalTournamentsPlayersRepositoryProvider()),
             From(local->GetLocalTournamentPlayersProfilesRepositoryProvider()),
@@ -91,7 +92,8 @@ TournamentsDomainModule::TournamentsDomainModule(
             From(local->GetLocalTournamentsPlayersResultsRepositoryProvider()),
             From(remote->GetRemoteTournamentsPlayersProfilesRepositoryProvider()),
             From(local->GetLocalTournamentPlayerGameStatisticsItemAuthenticatorProvider()),
-            From(local->GetLocalTournamentPlayerResultAuthenticatorProvider()));
+            From(local->GetLocalTournamentPlayerResultAuthenticatorProvider()),
+            From(games->GetGamesPropertiesRepositoryProvider()));
     });
     _pullResults = PerRequest<IPullTournamentPlayerResultsUseCase>([database, local, remote] {
         return std::make_shared<PullTournamentPlayerResultsUseCase>(
@@ -135,12 +137,13 @@ TournamentsDomainModule::TournamentsDomainModule(
             From(local->GetLocalTournamentsPlayersGamesStatisticsRepositoryProvider()),
             From(local->GetLocalTournamentPlayerGameStatisticsItemAuthenticatorProvider()));
     });
-    _pushStatistics = PerRequest<IPushTournamentSeasonStatisticsUseCase>([local, remote, createRemoteProfile] {
+    _pushStatistics = PerRequest<IPushTournamentSeasonStatisticsUseCase>([games, local, remote, createRemoteProfile] {
         return std::make_shared<PushTournamentSeasonStatisticsUseCase>(
             From(local->GetLocalTournamentsPlayersGamesStatisticsRepositoryProvider()),
             From(remote->GetRemoteTournamentsPlayersGamesStatisticsRepositoryProvider()),
             From(local->GetLocalTournamentPlayerGameStatisticsItemAuthenticatorProvider()),
-            From(local->GetLocalTournamentPlayersProfilesRepositoryProvider()), From(createRemoteProfile));
+            From(local->GetLocalTournamentPlayersProfilesRepositoryProvider()), From(createRemoteProfile),
+            From(games->GetGamesPropertiesRepositoryProvider()));
     });
     _pushResults = PerRequest<IPushTournamentPlayerResultsUseCase>([local, remote] {
         return std::make_shared<PushTournamentPlayerResultsUseCase>(

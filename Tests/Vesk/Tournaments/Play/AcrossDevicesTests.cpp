@@ -25,8 +25,9 @@ protected:
     // The player's start of the game on the other device.
     void SwitchTo(TestSupport::VeskInstallation& installation) {
         ASSERT_EQ(StartPlaying(installation, userId), userId);
-        if (Count(std::string("SELECT COUNT(*) AS V FROM GAMES_PROPERTIES WHERE ID = '") + Moves + "';") == 0)
+        if (Count(std::string("SELECT COUNT(*) AS V FROM GAMES_PROPERTIES WHERE ID = '") + Moves + "';") == 0) {
             ASSERT_NO_FATAL_FAILURE(Config::AddProperty(*database, Moves, "integer", "sum"));
+        }
     }
     void Play(std::int64_t score, std::int32_t moves) {
         domain->GetApplyTournamentGameStatisticsUseCaseProvider()->Provide()->Execute(
@@ -83,6 +84,17 @@ protected:
         };
         return text(Config::ScoreProperty) + "/" + text(Moves);
     }
+    // Another device's write of the entry's statistics, landing at the server.
+    void ElsewhereTheEntryHolds(std::int64_t score, std::int32_t moves) {
+        MapValue values{{Config::ScoreProperty, Platform::Cloud::Value(score)}, {Moves, Platform::Cloud::Value(moves)}};
+        auto entry = Entry();
+        ASSERT_TRUE(entry);
+        auto fields = entry->fields;
+        fields["game_statistics"] = Platform::Cloud::Value(MapValue{{Config::GameId, Platform::Cloud::Value(std::move(values))}});
+        ServerWrite(std::string(Remote::SeasonPlayerDocumentIds::Collection) + "/" +
+                        Remote::SeasonPlayerDocumentIds::Of(userId, Season),
+                    std::move(fields));
+    }
     std::int64_t Dirty(const std::string& table) {
         return Count("SELECT COUNT(*) AS V FROM " + table + " WHERE IS_DIRTY = 1 AND TOURNAMENT_SEASON_ID = '" +
                      Season + "';");
@@ -91,11 +103,12 @@ protected:
 
 TEST_F(AcrossDevicesTest, AJoinWhoseFirstWriteFailedReachesTheCloudWithTheNextPushAndASecondDeviceKeepsTheStatistics) {
     auto cloud = Platform::Cloud::CloudApp::DefaultInstance();
-    cloud->InjectFailure(Platform::Cloud::CloudOperation::CommitBatch, Platform::Cloud::CloudErrorCode::Unavailable,
-                         1);
+    for (auto write : {Platform::Cloud::CloudOperation::CommitBatch, Platform::Cloud::CloudOperation::CommitTransaction})
+        cloud->InjectFailure(write, Platform::Cloud::CloudErrorCode::Unavailable, 1);
     const auto joinedAt = Register(Season).TournamentPlayer().JoinedAt();
     Settle();
-    ASSERT_TRUE(log.Contains("injected failure of CommitBatch"));
+    cloud->ClearInjectedFailures();
+    ASSERT_TRUE(log.Contains("injected failure of Commit"));
     ASSERT_FALSE(Entry()) << "the first write failed";
     ASSERT_EQ(Dirty("TOURNAMENTS_PLAYERS"), 1);
 
@@ -115,6 +128,94 @@ TEST_F(AcrossDevicesTest, AJoinWhoseFirstWriteFailedReachesTheCloudWithTheNextPu
     EXPECT_EQ(CloudStatistics(), "30/15") << "the registration kept the cloud's statistics";
     EXPECT_EQ(LocalStatistics(), "30/15");
     EXPECT_EQ(Join(), userId + " at " + std::to_string(joinedAt));
+}
+
+// Max ("score") and Sum ("moves") only grow: a device that has not pulled since the other
+// device pushed 30/15 plays to 20/6; its push merges with the entry as the server holds it, also
+// when the other device writes between its read and its write, and the devices end with what
+// the cloud holds.
+TEST_F(AcrossDevicesTest, ADeviceThatHasNotPulledLatelyNeverLowersAStatisticThatOnlyGrows) {
+    Register(Season);
+    Settle();
+    ASSERT_NO_FATAL_FAILURE(SwitchTo(second));
+    Register(Season);
+    Settle();
+
+    ASSERT_NO_FATAL_FAILURE(SwitchTo(first));
+    Play(30, 15);
+    ASSERT_TRUE(PushStatistics());
+    ASSERT_EQ(CloudStatistics(), "30/15");
+
+    ASSERT_NO_FATAL_FAILURE(SwitchTo(second));
+    Play(20, 6);
+    ASSERT_EQ(LocalStatistics(), "20/6");
+    EXPECT_TRUE(PushStatistics());
+    EXPECT_EQ(CloudStatistics(), "30/15") << "the push merged with the entry";
+    EXPECT_EQ(LocalStatistics(), "30/15") << "the device holds what the cloud holds";
+    EXPECT_EQ(Dirty("TOURNAMENTS_PLAYERS_GAMES_STATISTICS"), 0);
+
+    // The next game's write: the other device's 40/18 lands after this push read the entry.
+    Play(35, 2);
+    auto cloud = Platform::Cloud::CloudApp::DefaultInstance();
+    cloud->HoldWrites();
+    auto pushing = domain->GetPushTournamentSeasonStatisticsUseCaseProvider()->Provide()->Execute(
+        {userId, Config::TournamentId, Season});
+    Settle();
+    ASSERT_GE(cloud->PendingOperations(), 1u) << "the commit is on its way";
+    ASSERT_NO_FATAL_FAILURE(ElsewhereTheEntryHolds(40, 18));
+    cloud->ReleaseWrites();
+    EXPECT_TRUE(Run(pushing));
+    EXPECT_EQ(CloudStatistics(), "40/18") << "the refused commit was merged again with what the server held";
+    EXPECT_EQ(LocalStatistics(), "40/18");
+
+    ASSERT_NO_FATAL_FAILURE(SwitchTo(first));
+    EXPECT_EQ(LocalStatistics(), "30/15");
+    ASSERT_TRUE(PullProfile());
+    EXPECT_EQ(LocalStatistics(), "40/18") << "the other device's pull";
+}
+
+// A pull may bring an older copy than what this device pushed (a stale write elsewhere, a copy
+// from the cache): a clean statistic that only grows keeps the greater value; one that may go
+// down (Min) takes the cloud's.
+TEST_F(AcrossDevicesTest, APullNeverLowersWhatThisDevicePushedOfAStatisticThatOnlyGrows) {
+    Register(Season);
+    Settle();
+    Play(30, 15);
+    ASSERT_TRUE(PushStatistics());
+    ASSERT_NO_FATAL_FAILURE(ElsewhereTheEntryHolds(10, 5));
+    ASSERT_TRUE(PullProfile());
+    EXPECT_EQ(LocalStatistics(), "30/15");
+    EXPECT_EQ(Dirty("TOURNAMENTS_PLAYERS_GAMES_STATISTICS"), 0);
+
+    ASSERT_NO_FATAL_FAILURE(ElsewhereTheEntryHolds(50, 25));
+    ASSERT_TRUE(PullProfile());
+    EXPECT_EQ(LocalStatistics(), "50/25") << "a greater cloud value is taken";
+}
+
+// The second device's pulls fail, so it takes the player for new and registers with zeros: its
+// creation merges with the entry and keeps the statistics and the join the cloud holds.
+TEST_F(AcrossDevicesTest, ASecondDeviceWhosePullsFailRegistersWithoutLoweringTheCloudsStatisticsOrMovingTheJoin) {
+    const auto joinedAt = Register(Season).TournamentPlayer().JoinedAt();
+    Settle();
+    Play(30, 15);
+    ASSERT_TRUE(PushStatistics());
+
+    Wait(600);
+    ASSERT_NO_FATAL_FAILURE(SwitchTo(second));
+    Seasons()->AddOrUpdate({Entities::TournamentSeason(Season, 2, Config::TournamentId,
+                                                       Entities::TournamentSeasonState::Running, 0, 1, 2 * Week,
+                                                       600)});
+    auto cloud = Platform::Cloud::CloudApp::DefaultInstance();
+    cloud->InjectFailure(Platform::Cloud::CloudOperation::GetDocument, Platform::Cloud::CloudErrorCode::Unavailable, 1);
+    cloud->InjectFailure(Platform::Cloud::CloudOperation::RunQuery, Platform::Cloud::CloudErrorCode::Unavailable, 1);
+    auto profile = Register(Season);
+    ASSERT_EQ(profile.TournamentPlayer().JoinedAt(), Now()) << "taken for a new player";
+    Settle();
+    cloud->ClearInjectedFailures();
+    EXPECT_EQ(CloudStatistics(), "30/15");
+    EXPECT_EQ(Join(), userId + " at " + std::to_string(joinedAt));
+    EXPECT_EQ(LocalStatistics(), "30/15");
+    EXPECT_EQ(Dirty("TOURNAMENTS_PLAYERS_GAMES_STATISTICS"), 0);
 }
 
 }  // namespace

@@ -102,17 +102,19 @@ TEST_F(RegistrationTest, AFailedOrTimedOutCloudCreationLeavesTheRowsDirtyForTheN
     };
     {
         SCOPED_TRACE("the cloud refuses the write");
-        cloud->InjectFailure(Platform::Cloud::CloudOperation::CommitBatch, Platform::Cloud::CloudErrorCode::Unavailable,
+        cloud->InjectFailure(Platform::Cloud::CloudOperation::CommitTransaction, Platform::Cloud::CloudErrorCode::Unavailable,
                              1);
         Register("s1");
         Settle();
-        EXPECT_TRUE(log.Contains("injected failure of CommitBatch"));
+        EXPECT_TRUE(log.Contains("injected failure of CommitTransaction"));
         expectDirty("s1", "after the refusal");
     }
     {
         SCOPED_TRACE("the write outlasts its time limit, and the server takes it later");
         cloud->HoldWrites();
         Register("s2");
+        Settle();  // the transaction's read is answered and its commit sent, then held
+        ASSERT_GE(cloud->PendingOperations(), 1u);
         Frame(VK::Core::Cloud::CloudContext::WriteTimeout + 1);
         Settle();
         EXPECT_TRUE(log.Contains("The operation has timed out"));

@@ -4,6 +4,7 @@
 
 #include "Platform/Cloud/CloudException.h"
 #include "Tests/Vesk/Tournaments/Remote/RemoteTournamentsFixture.h"
+#include "Vesk/Vesk.Data.Games/Local/DI/LocalGamesDataModule.h"
 #include "Vesk/Vesk.Data.Tournaments/Local/LocalTournamentPlayerGameStatisticsItemAuthenticator.h"
 #include "Vesk/Vesk.Domain.Tournaments/CreateRemoteTournamentPlayerProfileUseCase.h"
 #include "Vesk/Vesk.Domain.Tournaments/PushTournamentPlayerResultsUseCase.h"
@@ -50,13 +51,18 @@ protected:
             database, local->GetLocalTournamentsPlayersRepositoryProvider()->Provide(),
             local->GetLocalTournamentPlayersProfilesRepositoryProvider()->Provide(), Statistics(), Results(),
             remote->profiles, local->GetLocalTournamentPlayerGameStatisticsItemAuthenticatorProvider()->Provide(),
-            local->GetLocalTournamentPlayerResultAuthenticatorProvider()->Provide());
+            local->GetLocalTournamentPlayerResultAuthenticatorProvider()->Provide(), GamesProperties());
+    }
+    std::shared_ptr<VK::Data::Games::Local::IGamesPropertiesRepository> GamesProperties() {
+        return VK::Data::Games::Local::DI::LocalGamesDataModule(first.databaseCore)
+            .GetGamesPropertiesRepositoryProvider()
+            ->Provide();
     }
     Domain::PushTournamentSeasonStatisticsUseCase StatisticsPush() {
         return Domain::PushTournamentSeasonStatisticsUseCase(
             Statistics(), remote->statistics,
             local->GetLocalTournamentPlayerGameStatisticsItemAuthenticatorProvider()->Provide(),
-            local->GetLocalTournamentPlayersProfilesRepositoryProvider()->Provide(), ProfilePush());
+            local->GetLocalTournamentPlayersProfilesRepositoryProvider()->Provide(), ProfilePush(), GamesProperties());
     }
     bool IsDirty(const std::string& seasonId) {
         auto row = Results()->GetLocalTournamentPlayerResult(userId, Config::TournamentId, seasonId);
@@ -72,10 +78,8 @@ protected:
     std::string ResultsPath() const { return "vesk_users/" + userId + "/tournaments_seasons_results/"; }
     std::string RewardsPath() const { return "vesk_users/" + userId + "/tournaments_seasons_rewards/"; }
     static void FailNextWrites() {
-        Platform::Cloud::CloudApp::DefaultInstance()->InjectFailure(CloudOperation::CommitBatch,
-                                                                    CloudErrorCode::Unavailable);
-        Platform::Cloud::CloudApp::DefaultInstance()->InjectFailure(CloudOperation::SetDocument,
-                                                                    CloudErrorCode::Unavailable);
+        for (auto operation : {CloudOperation::CommitBatch, CloudOperation::SetDocument, CloudOperation::CommitTransaction})
+            Platform::Cloud::CloudApp::DefaultInstance()->InjectFailure(operation, CloudErrorCode::Unavailable);
     }
     Local::LocalTournamentPlayerGameStatisticsItem Score(std::int64_t value, bool isDirty) {
         Entities::TournamentPlayerGameStatisticsItem item(
