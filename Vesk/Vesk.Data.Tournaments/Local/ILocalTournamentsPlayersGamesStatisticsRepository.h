@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "Vesk/Vesk.Data.Tournaments/Local/ILocalTournamentPlayerGameStatisticsItemAuthenticator.h"
 #include "Vesk/Vesk.Data.Tournaments/Local/LocalTournamentPlayerGameStatisticsItem.h"
 
 namespace Korvashane::Vesk::Data::Tournaments::Local {
@@ -33,6 +34,10 @@ public:
     // token it was sent with takes the settled value and token (what the cloud now holds) and is
     // clean. A row written since (a new value) keeps its change and its flag.
     virtual void ClearDirty(const std::vector<SettledStatistic>& settled) = 0;
+    // Every clean row of the user, in every season, whose token verifies, in one transaction; a
+    // row that fails its check keeps its flag.
+    virtual void MarkAllDirty(const std::string& userId,
+                              const ILocalTournamentPlayerGameStatisticsItemAuthenticator& authenticator) = 0;
 };
 
 }  // namespace Korvashane::Vesk::Data::Tournaments::Local

@@ -26,6 +26,8 @@ public:
     // Once the cloud has acknowledged the join: clears the flag when the row still holds the join
     // time it was sent with (the row has no token), so a join written since stays to be sent.
     virtual void ClearDirty(const LocalTournamentPlayer& player) = 0;
+    // Every row of the user, in every season (the rows have no token).
+    virtual void MarkAllDirty(const std::string& userId) = 0;
 };
 
 }  // namespace Korvashane::Vesk::Data::Tournaments::Local
