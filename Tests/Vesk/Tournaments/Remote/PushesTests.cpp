@@ -112,7 +112,7 @@ TEST_F(PushesTest, AFailedOrForgedResultDoesNotStopThePushOfTheOthers) {
     EXPECT_FALSE(PushResults()) << "nothing dirty is left";
 }
 
-TEST_F(PushesTest, PushesRestoreTheDirtyFlagsOfWhatTheyFailedToSend) {
+TEST_F(PushesTest, FailedPushesLeaveWhatTheyFailedToSendDirtyForTheNextPush) {
     Domain::SaveTournamentPlayerResultsUseCase(
         Results(), local->GetLocalTournamentPlayerResultAuthenticatorProvider()->Provide())
         .Execute({{Entities::TournamentPlayerResult(userId, Config::TournamentId, "s1",
