@@ -328,6 +328,7 @@ private:
                 break;
             case Op::FailWrites:
                 App()->InjectFailure(Platform::Cloud::CloudOperation::CommitBatch, Platform::Cloud::CloudErrorCode::Unavailable, step.a);
+                App()->InjectFailure(Platform::Cloud::CloudOperation::CommitTransaction, Platform::Cloud::CloudErrorCode::Unavailable, step.a);
                 App()->InjectFailure(Platform::Cloud::CloudOperation::SetDocument, Platform::Cloud::CloudErrorCode::Unavailable, step.a);
                 break;
             case Op::Restart: Start(step.device); break;
