@@ -46,13 +46,9 @@ Platform::Async::Task<bool> PushTournamentPlayerResultsUseCase::Execute(
     auto authenticator = _resultAuthenticator;
     auto userId = args.UserId;
     bool invalidateCreatedAt = args.InvalidateCreatedAt;
-    auto read = std::make_shared<std::vector<LocalTournamentPlayerResult>>();
     return AnswerOf(
         RunDirtyRowsPush<LocalTournamentPlayerResult, TournamentPlayerResult>({
-            [=] {
-                *read = local->GetLocalTournamentPlayerResults(userId, true);
-                return *read;
-            },
+            [=] { return local->GetLocalTournamentPlayerResults(userId, true); },
             [=](const LocalTournamentPlayerResult& row) -> std::optional<TournamentPlayerResult> {
                 if (authenticator->IsAuthentic(row) && IsWritable(row.Result()))
                     return row.Result();
@@ -62,9 +58,10 @@ Platform::Async::Task<bool> PushTournamentPlayerResultsUseCase::Execute(
                 return remote->CreateOrUpdateRemoteTournamentPlayerResults(
                     {std::move(results), invalidateCreatedAt});
             },
-            [=](const std::vector<LocalTournamentPlayerResult>&) { local->ClearDirty(*read); },
+            [=](const std::vector<LocalTournamentPlayerResult>& sent) { local->ClearDirty(sent); },
             {},
             [](const std::exception_ptr& failure) { Core::VLog::LogPublicWarning(failure); },
+            [](const LocalTournamentPlayerResult&) { return true; },
         }),
         false);
 }

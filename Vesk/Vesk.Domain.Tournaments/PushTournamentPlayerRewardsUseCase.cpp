@@ -108,9 +108,10 @@ Platform::Async::Task<bool> PushTournamentPlayerRewardsUseCase::Execute(
                 return remote->CreateOrUpdateRemoteTournamentPlayerRewards(
                     {Groups(std::move(rewards)), invalidateReceivedAt});
             },
-            [=](const std::vector<LocalTournamentPlayerReward>&) { local->ClearDirty(*read); },
+            [=](const std::vector<LocalTournamentPlayerReward>& sent) { local->ClearDirty(sent); },
             {},
             [](const std::exception_ptr& failure) { Core::VLog::LogPublicWarning(failure); },
+            [](const LocalTournamentPlayerReward& row) { return row.IsDirty(); },
         }),
         false);
 }

@@ -59,15 +59,18 @@ Platform::Async::Task<bool> PushTournamentSeasonStatisticsUseCase::Execute(
         return _profilePush->Execute({ids.UserId, ids.TournamentId, ids.TournamentSeasonId, false});
 
     auto player = profile->TournamentPlayer();
-    auto read = std::make_shared<std::vector<LocalTournamentPlayerGameStatisticsItem>>();
+    auto rows = profile->UserGameStatistics();
     auto written = std::make_shared<std::vector<UserGameStatisticsItem>>();
-    for (const auto& row : profile->UserGameStatistics()) {
-        if (row.IsDirty())
-            read->push_back(row);
-    }
     return AnswerOf(
         RunDirtyRowsPush<LocalTournamentPlayerGameStatisticsItem, UserGameStatisticsItem>({
-            [=] { return *read; },
+            [=] {
+                std::vector<LocalTournamentPlayerGameStatisticsItem> dirty;
+                for (const auto& row : rows) {
+                    if (row.IsDirty())
+                        dirty.push_back(row);
+                }
+                return dirty;
+            },
             [=](const LocalTournamentPlayerGameStatisticsItem& row) -> std::optional<UserGameStatisticsItem> {
                 if (authenticator->IsAuthentic(row))
                     return row.TournamentPlayerGameStatisticsItem().StatisticsItem();
@@ -79,11 +82,12 @@ Platform::Async::Task<bool> PushTournamentSeasonStatisticsUseCase::Execute(
                                        gamesProperties->GetGamesProperties(), player}),
                                   written);
             },
-            [=](const std::vector<LocalTournamentPlayerGameStatisticsItem>&) {
-                local->ClearDirty(Settled(*read, *written, *authenticator));
+            [=](const std::vector<LocalTournamentPlayerGameStatisticsItem>& sent) {
+                local->ClearDirty(Settled(sent, *written, *authenticator));
             },
             {},
             [](const std::exception_ptr& failure) { Core::VLog::LogPublicWarning(failure); },
+            [](const LocalTournamentPlayerGameStatisticsItem&) { return true; },
         }),
         true);
 }
