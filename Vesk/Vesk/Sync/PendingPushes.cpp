@@ -5,6 +5,8 @@
 #include "Platform/Core/Exceptions.h"
 #include "Vesk/Vesk.Core.Cloud/CloudContext.h"
 #include "Vesk/Vesk.Core.Database/ColumnValueMapper.h"
+#include "Vesk/Vesk.Core.Database/Scheme/TournamentsPlayersGamesStatisticsScheme.h"
+#include "Vesk/Vesk.Core.Database/Scheme/TournamentsPlayersScheme.h"
 #include "Vesk/Vesk.Core/Logging/VLog.h"
 
 namespace Korvashane::Vesk::Sync {
@@ -53,14 +55,20 @@ void PendingPushes::PushAllOf(const std::string& userId) {
     }
 }
 
-// The statistics push goes by season: one for each season whose statistics wait.
+// The statistics push goes by season: one for each season whose statistics or join wait (a
+// dirty player row goes with the profile, which the statistics push hands over to).
 void PendingPushes::PushTournamentsStatistics(const std::string& userId) {
+    using Core::Database::Scheme::TournamentsPlayersGamesStatisticsScheme;
+    using Core::Database::Scheme::TournamentsPlayersScheme;
     auto database = _databaseCoreModule->GetDatabaseProvider()->Provide();
     Core::Database::ColumnValueMapper<std::string> season("SEASON");
-    auto seasons = database->Fetch(
-        "SELECT DISTINCT TOURNAMENT_ID || char(10) || TOURNAMENT_SEASON_ID AS SEASON FROM "
-        "TOURNAMENTS_PLAYERS_GAMES_STATISTICS WHERE USER_ID = ? AND IS_DIRTY = 1;",
-        season, userId);
+    auto waitingIn = [](const char* table) {
+        return std::string("SELECT TOURNAMENT_ID || char(10) || TOURNAMENT_SEASON_ID AS SEASON FROM ") + table +
+               " WHERE USER_ID = ? AND IS_DIRTY = 1";
+    };
+    auto seasons = database->Fetch(waitingIn(TournamentsPlayersGamesStatisticsScheme::TableName) + " UNION " +
+                                       waitingIn(TournamentsPlayersScheme::TableName) + ";",
+                                   season, userId, userId);
     auto push = _tournaments->GetPushTournamentSeasonStatisticsUseCaseProvider()->Provide();
     for (const auto& ids : seasons) {
         auto split = ids.find('\n');
