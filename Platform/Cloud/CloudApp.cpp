@@ -83,10 +83,12 @@ void CloudApp::DropWaiting() {
         _ended = true;
         unanswered.swap(_unanswered);
     }
+    // A cancelled waiter may let go of the last hold on this app: only the view is used after.
+    const auto view = _view;
     unanswered.clear();
     // Writes made after the end are not held back either: they are cancelled at once.
-    _view->SetHoldingWrites(false);
-    (void)_view->TakeHeld();
+    view->SetHoldingWrites(false);
+    (void)view->TakeHeld();
 }
 
 Async::Task<> CloudApp::SubmitWrite(CloudOperation operation, std::vector<DocumentWrite> writes, TransactionReads reads) {
