@@ -31,8 +31,12 @@
 #include <set>
 #include <sstream>
 
+#include <sqlite3.h>
+
 #include "Tests/Support/ChildProcess.h"
+#include "Tests/Support/ShippedConfiguration.h"
 #include "Tests/Vesk/Sync/SyncFixture.h"
+#include "Vesk/Vesk/VeskApplication.h"
 
 namespace SyncTests {
 namespace {
@@ -68,6 +72,7 @@ enum class Op {
     Reward,      // a reward of the season given on this device
     PushRewards,
     PullRewards,
+    LoseAccount,  // the server loses the account: this device signs in to a new one, the others are gone with it
 };
 
 // Times as a game measures them, most with more decimals than a stored statistic keeps.
@@ -124,6 +129,7 @@ struct Step {
             case Op::Reward: text = d + "reward place " + std::to_string(a) + " with " + std::to_string(b) + " coins"; break;
             case Op::PushRewards: text = d + "push the rewards"; break;
             case Op::PullRewards: text = d + "pull the rewards"; break;
+            case Op::LoseAccount: text = d + "the server loses the account; the device signs in to a new one"; break;
         }
         if (op != Op::Silent && (answers > 0 || seconds > 0))
             text += " (then " + std::to_string(seconds) + " s pass and " + std::to_string(answers) + " rounds are answered)";
@@ -175,6 +181,7 @@ std::vector<Step> Generate(std::uint64_t seed, int length) {
         {Op::Restart, 2},       {Op::Kill, 3},           {Op::Join, 4},           {Op::Play, 6},
         {Op::PushStatistics, 3}, {Op::PullProfile, 3},   {Op::Result, 2},         {Op::PushResults, 2},
         {Op::PullResults, 2},   {Op::Reward, 2},         {Op::PushRewards, 2},    {Op::PullRewards, 2},
+        {Op::LoseAccount, 1},
     };
     int total = 0;
     for (const auto& w : table) total += w.weight;
@@ -352,6 +359,11 @@ public:
             while (in >> month) months.push_back(static_cast<unsigned>(std::stoi(month)));
             PullAll(months);
             if (!Settle()) answer.push_back("unsettled after the pulls");
+        } else if (verb == "relogin") {
+            Close();
+            SignInAsTheGameDoes();
+            Open();
+            answer.push_back("user " + _userId);
         } else if (verb == "state") {
             answer = ReadLocal().Lines();
         } else {
@@ -385,6 +397,26 @@ private:
         App()->KeepCache(true);
         App()->SetServerSilent(_silent);
         SetNetwork(_network);
+    }
+    // The game's own sign-in, which finds the account the server lost and moves the player's
+    // rows to the new one.
+    void SignInAsTheGameDoes() {
+        TestSupport::VeskInstallation installation(_folder, _deviceId);
+        installation.MakeCurrent();
+        Platform::Network::Reachability::SetReachable(true);
+        VK::VeskApplication::SetInstanceForTests(nullptr);
+        {
+            auto application = VK::VeskApplication::GetInstance();
+            TestSupport::VeskInstallation::Run(application->Initialize(TestSupport::ShippedConfiguration()));
+            _userId = TestSupport::VeskInstallation::Run(application->GetAuthorizationService()->Authorize()).Id();
+            for (int i = 0; i < 30; ++i) {
+                App()->WaitUntilIdle();
+                Platform::Loop::StepFrames(2, 0);
+            }
+        }
+        VK::VeskApplication::SetInstanceForTests(nullptr);
+        Korvashane::Vesk::Core::Cloud::CloudContext::ResetForTests();
+        Platform::Cloud::CloudApp::SetDefaultInstance(nullptr);
     }
     void Close() {
         _inflight.clear();
@@ -499,7 +531,8 @@ private:
                 Close();
                 Open();
                 break;
-            case Op::Kill: break;  // the test's own command
+            case Op::Kill:
+            case Op::LoseAccount: break;  // the test's own commands
             case Op::Join:
                 Start(t.GetRegisterPlayerInTournamentUseCaseProvider()->Provide(), {_userId, kTournament, kSeason});
                 break;
@@ -752,7 +785,9 @@ public:
     // Runs the steps; the first broken invariant, or empty.
     std::string Play(const std::vector<Step>& steps, std::size_t& failedAt) {
         for (failedAt = 0; failedAt < steps.size(); ++failedAt) {
-            const auto& step = steps[failedAt];
+            auto step = steps[failedAt];
+            // After a lost account only the device that signed in to the new one plays on.
+            if (_gone[step.device]) step.device = _survivor;
             Apply(step);
             if (step.op != Op::Silent && (step.seconds > 0 || step.answers > 0))
                 Ask(step.device, "tick " + std::to_string(step.seconds) + " " + std::to_string(step.answers));
@@ -768,6 +803,25 @@ public:
 
 private:
     std::vector<std::string> Ask(int device, const std::string& command) { return _devices[device].Ask(command); }
+    // The server forgets the account: its documents and its sign-in.
+    void LoseAccount() {
+        sqlite3* db = nullptr;
+        if (sqlite3_open((_root / "cloud_server.sqlite").c_str(), &db) != SQLITE_OK) throw std::runtime_error("cannot open the server file");
+        sqlite3_busy_timeout(db, 30000);
+        sqlite3_stmt* statement = nullptr;
+        for (const char* sql : {"DELETE FROM documents WHERE path LIKE 'vesk_users/' || ?1 || '%' OR path LIKE '%-' || ?1;",
+                                "DELETE FROM accounts WHERE uid = ?1;"}) {
+            sqlite3_prepare_v2(db, sql, -1, &statement, nullptr);
+            sqlite3_bind_text(statement, 1, _userId.c_str(), -1, SQLITE_TRANSIENT);
+            const int done = sqlite3_step(statement);
+            sqlite3_finalize(statement);
+            if (done != SQLITE_DONE) {
+                sqlite3_close(db);
+                throw std::runtime_error("the server file refused to forget the account");
+            }
+        }
+        sqlite3_close(db);
+    }
     void Open(int device) {
         Ask(device, "open " + (_root / ("d" + std::to_string(device))).string() + " " + DeviceId(device) + " " + _userId + " " +
                         (_root / "cloud_server.sqlite").string());
@@ -781,7 +835,8 @@ private:
         switch (step.op) {
             case Op::Silent:
                 _silent = step.a != 0;
-                for (int device = 0; device < 3; ++device) Ask(device, Command(step));
+                for (int device = 0; device < 3; ++device)
+                    if (!_gone[device]) Ask(device, Command(step));
                 return;
             case Op::Kill: {
                 _devices[step.device].Kill(step.a);
@@ -789,6 +844,27 @@ private:
                 // The device comes back as it was: its network and a server that may be silent.
                 for (const auto& earlier : _network[step.device]) Ask(step.device, Command(earlier));
                 if (_silent) Ask(step.device, Command(Step{Op::Silent, step.device, 1}));
+                return;
+            }
+            case Op::LoseAccount: {
+                LoseAccount();
+                for (const auto& line : Ask(step.device, "relogin"))
+                    if (line.starts_with("user ")) _userId = line.substr(5);
+                // Nothing can bring back what only the cloud or the devices gone with the
+                // account held: from now on the player is what this device holds.
+                for (int device = 0; device < 3; ++device)
+                    if (device != step.device && !_gone[device]) {
+                        _gone[device] = true;
+                        Ask(device, "close");
+                    }
+                _survivor = step.device;
+                const auto local = ReadLocal(step.device);
+                _completed.clear();
+                for (const auto& [day, progress] : local.days)
+                    if (progress == 100) _completed.insert(day);
+                _granted.clear();
+                for (const auto& [item, amount] : local.inventory) _granted[item] = amount;
+                _cloud = {};
                 return;
             }
             case Op::Offline:
@@ -864,6 +940,7 @@ private:
         std::ostringstream broken;
         for (int round = 0; round < 2; ++round)
             for (int device = 0; device < 3; ++device) {
+                if (_gone[device]) continue;
                 for (const auto& line : Ask(device, "final" + months)) {
                     if (line.starts_with("unsettled"))
                         broken << "device " << device << ": work was still under way " << line.substr(10) << "\n";
@@ -902,6 +979,7 @@ private:
                 broken << "cloud: the amount of " << item << " is " << (cloud.inventory.contains(item) ? cloud.inventory.at(item) : 0)
                        << ", granted " << amount << "\n";
         for (int device = 0; device < 3; ++device) {
+            if (_gone[device]) continue;
             Ask(device, "final" + months);
             auto local = ReadLocal(device);
             const std::string d = "device " + std::to_string(device) + ": ";
@@ -956,6 +1034,8 @@ private:
     std::vector<DeviceProcess>& _devices;
     std::shared_ptr<Platform::Cloud::CloudApp> _reader;  // the server as its operator sees it
     bool _silent = false;
+    bool _gone[3] = {false, false, false};  // gone with a lost account
+    int _survivor = 0;
     std::map<int, std::vector<Step>> _network;  // the device's last network step
     // What must never be lost or go down.
     std::set<std::string> _completed;
