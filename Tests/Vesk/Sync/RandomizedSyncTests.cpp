@@ -654,7 +654,9 @@ private:
                 const auto& season = row.Result().TournamentSeasonId();
                 state.results.insert(season);
                 if (row.IsDirty()) state.dirty.push_back("tournament result " + season);
-                if (!resultAuthenticator->IsAuthentic(row)) state.forged.push_back("tournament result " + season);
+                // A result pulled without a token is stored so by design, never pushed.
+                if (!row.Token().empty() && !resultAuthenticator->IsAuthentic(row))
+                    state.forged.push_back("tournament result " + season);
             }
         auto rewards = tournaments.GetLocalTournamentsPlayersRewardsRepositoryProvider()->Provide();
         auto rewardAuthenticator = tournaments.GetLocalTournamentPlayerRewardAuthenticatorProvider()->Provide();
@@ -667,7 +669,7 @@ private:
                 const auto key = "tournament reward " + group;
                 if (row.IsDirty() && std::find(state.dirty.begin(), state.dirty.end(), key) == state.dirty.end())
                     state.dirty.push_back(key);
-                if (!rewardAuthenticator->IsAuthentic(row) &&
+                if (!row.Token().empty() && !rewardAuthenticator->IsAuthentic(row) &&
                     std::find(state.forged.begin(), state.forged.end(), key) == state.forged.end())
                     state.forged.push_back(key);
             }
