@@ -18,10 +18,10 @@ void ClientView::SetHoldingWrites(bool holding) {
 }
 
 std::optional<Async::Task<>> ClientView::TryHold(CloudOperation operation, const Credential& caller,
-                                                 const std::vector<DocumentWrite>& writes) {
+                                                 const std::vector<DocumentWrite>& writes, const TransactionReads& reads) {
     std::lock_guard lock(_mutex);
     if (!_holdingWrites) return std::nullopt;
-    _held.push_back({operation, caller, writes, {}});
+    _held.push_back({operation, caller, writes, {}, reads});
     return _held.back().source.Task();
 }
 

@@ -26,12 +26,13 @@ public:
         Credential caller;
         std::vector<DocumentWrite> writes;
         Async::TaskCompletionSource<> source;
+        TransactionReads reads;  // a transaction's commit: what the server checks when it arrives
     };
 
     void SetHoldingWrites(bool holding);
     // Keeps the write when writes are held and answers its task; nothing otherwise.
     std::optional<Async::Task<>> TryHold(CloudOperation operation, const Credential& caller,
-                                         const std::vector<DocumentWrite>& writes);
+                                         const std::vector<DocumentWrite>& writes, const TransactionReads& reads = {});
     // The held writes in the order they were made; the view holds none after.
     std::vector<HeldWrite> TakeHeld();
     std::size_t HeldCount() const;

@@ -31,6 +31,7 @@ const char* ToString(CloudOperation operation) {
         case CloudOperation::RunQuery: return "RunQuery";
         case CloudOperation::SetDocument: return "SetDocument";
         case CloudOperation::CommitBatch: return "CommitBatch";
+        case CloudOperation::CommitTransaction: return "CommitTransaction";
     }
     return "Unknown";
 }
@@ -88,17 +89,18 @@ void CloudApp::DropWaiting() {
     (void)_view->TakeHeld();
 }
 
-Async::Task<> CloudApp::SubmitWrite(CloudOperation operation, std::vector<DocumentWrite> writes) {
+Async::Task<> CloudApp::SubmitWrite(CloudOperation operation, std::vector<DocumentWrite> writes, TransactionReads reads) {
     const auto caller = _auth->CurrentCredential();
-    if (auto held = _view->TryHold(operation, caller, writes)) return *held;
+    if (auto held = _view->TryHold(operation, caller, writes, reads)) return *held;
     Async::TaskCompletionSource<> source;
-    SubmitTo<void>(source, operation, true, WriteWork(caller, std::move(writes)));
+    SubmitTo<void>(source, operation, true, WriteWork(caller, std::move(writes), std::move(reads)));
     return source.Task();
 }
 
-std::function<void()> CloudApp::WriteWork(Credential caller, std::vector<DocumentWrite> writes) const {
-    return [server = _server, view = _view, caller = std::move(caller), writes = std::move(writes)] {
-        server->Commit(writes, caller);
+std::function<void()> CloudApp::WriteWork(Credential caller, std::vector<DocumentWrite> writes, TransactionReads reads) const {
+    return [server = _server, view = _view, caller = std::move(caller), writes = std::move(writes),
+            reads = std::move(reads)] {
+        server->Commit(writes, caller, reads);
         if (!view->IsKeepingCache()) return;
         for (const auto& write : writes) {
             try {
@@ -115,7 +117,8 @@ void CloudApp::HoldWrites() { _view->SetHoldingWrites(true); }
 void CloudApp::ReleaseWrites() {
     _view->SetHoldingWrites(false);
     for (auto& held : _view->TakeHeld())
-        SubmitTo<void>(held.source, held.operation, true, WriteWork(held.caller, std::move(held.writes)));
+        SubmitTo<void>(held.source, held.operation, true,
+                       WriteWork(held.caller, std::move(held.writes), std::move(held.reads)));
 }
 
 void CloudApp::KeepCache(bool keep) { _view->SetKeepingCache(keep); }

@@ -109,7 +109,8 @@ public:
     template <typename T>
     Async::Task<T> Submit(CloudOperation operation, bool needsNetwork, std::function<T()> work);
     // A write, unless the client holds writes back: then its task stays pending until released.
-    Async::Task<> SubmitWrite(CloudOperation operation, std::vector<DocumentWrite> writes);
+    // A transaction's commit gives what it read; the server checks it when the commit arrives.
+    Async::Task<> SubmitWrite(CloudOperation operation, std::vector<DocumentWrite> writes, TransactionReads reads = {});
     const std::shared_ptr<ClientView>& View() const { return _view; }
 
 private:
@@ -123,7 +124,7 @@ private:
     void PostTo(Async::TaskCompletionSource<T> source, std::optional<CloudException> failure, std::function<T()> work);
     bool IsServerSilent() const;
     // Commits on the server and keeps what it stored when the cache is kept.
-    std::function<void()> WriteWork(Credential caller, std::vector<DocumentWrite> writes) const;
+    std::function<void()> WriteWork(Credential caller, std::vector<DocumentWrite> writes, TransactionReads reads) const;
     void KeepUnanswered(std::shared_ptr<void> source);
     void DropWaiting();
     std::optional<CloudException> TakeFailure(CloudOperation operation, bool needsNetwork);

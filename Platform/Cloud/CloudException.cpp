@@ -9,6 +9,7 @@ const char* ToString(CloudErrorCode code) {
         case CloudErrorCode::PermissionDenied: return "PermissionDenied";
         case CloudErrorCode::Unauthenticated: return "Unauthenticated";
         case CloudErrorCode::Unavailable: return "Unavailable";
+        case CloudErrorCode::Aborted: return "Aborted";
         case CloudErrorCode::DataLoss: return "DataLoss";
         case CloudErrorCode::Internal: return "Internal";
     }

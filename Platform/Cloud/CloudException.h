@@ -12,6 +12,8 @@ enum class CloudErrorCode {
     PermissionDenied,
     Unauthenticated,
     Unavailable,
+    // A transaction's commit refused because what it read has changed since.
+    Aborted,
     DataLoss,
     Internal,
 };

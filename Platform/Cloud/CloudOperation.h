@@ -2,7 +2,8 @@
 // The kinds of request the emulator serves; failures are injected per kind.
 namespace Platform::Cloud {
 
-enum class CloudOperation { DependencyCheck, SignIn, TokenRefresh, GetDocument, RunQuery, SetDocument, CommitBatch };
+enum class CloudOperation { DependencyCheck, SignIn, TokenRefresh, GetDocument, RunQuery, SetDocument, CommitBatch,
+                            CommitTransaction };
 
 enum class DependencyStatus { Available, Unavailable };
 

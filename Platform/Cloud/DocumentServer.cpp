@@ -105,6 +105,31 @@ void Validate(const QueryCriteria& query) {
         throw CloudException(CloudErrorCode::InvalidArgument, "a query limit must be positive");
 }
 
+bool SameDocument(const StoredDocument& a, const StoredDocument& b) {
+    return a.path == b.path && a.updateTime == b.updateTime && a.fields == b.fields;
+}
+
+bool SameDocument(const std::optional<StoredDocument>& a, const std::optional<StoredDocument>& b) {
+    if (!a || !b) return !a && !b;
+    return SameDocument(*a, *b);
+}
+
+[[noreturn]] void RefuseChanged(const std::string& what) {
+    throw CloudException(CloudErrorCode::Aborted, what + " has changed since the transaction read it");
+}
+
+void RequireUnchanged(IStorageTransaction& transaction, const TransactionReads& reads) {
+    for (const auto& read : reads.documents)
+        if (!SameDocument(transaction.Get(read.path), read.seen)) RefuseChanged("'" + read.path + "'");
+    for (const auto& read : reads.queries) {
+        auto now = transaction.ListCollection(read.query.collectionPath);
+        ApplyQuery(now, read.query);
+        if (!std::equal(now.begin(), now.end(), read.seen.begin(), read.seen.end(),
+                        [](const StoredDocument& a, const StoredDocument& b) { return SameDocument(a, b); }))
+            RefuseChanged("the result of a query of '" + read.query.collectionPath + "'");
+    }
+}
+
 }  // namespace
 
 bool MatchesFilters(const MapValue& fields, const std::vector<QueryFilter>& filters) {
@@ -159,8 +184,9 @@ std::vector<StoredDocument> DocumentServer::RunQuery(const QueryCriteria& query,
     return RunQueryAs(query, AccountSecrets::Verify(*_storage, caller));
 }
 
-void DocumentServer::Commit(const std::vector<DocumentWrite>& writes, const Credential& caller) const {
-    CommitAs(writes, AccountSecrets::Verify(*_storage, caller));
+void DocumentServer::Commit(const std::vector<DocumentWrite>& writes, const Credential& caller,
+                            const TransactionReads& reads) const {
+    CommitAs(writes, AccountSecrets::Verify(*_storage, caller), reads);
 }
 
 std::optional<StoredDocument> DocumentServer::GetAs(const std::string& documentPath, const std::string& uid) const {
@@ -180,7 +206,8 @@ std::vector<StoredDocument> DocumentServer::RunQueryAs(const QueryCriteria& quer
     return documents;
 }
 
-void DocumentServer::CommitAs(const std::vector<DocumentWrite>& writes, const std::string& uid) const {
+void DocumentServer::CommitAs(const std::vector<DocumentWrite>& writes, const std::string& uid,
+                              const TransactionReads& reads) const {
     for (const auto& write : writes) {
         RequireDocumentPath(write.path);
         CheckDocument(write.fields);
@@ -191,6 +218,9 @@ void DocumentServer::CommitAs(const std::vector<DocumentWrite>& writes, const st
     // and with the batch's earlier writes); a refusal throws out of the transaction, which
     // then keeps nothing of the batch.
     _storage->Transact([&](IStorageTransaction& transaction) {
+        // Checked under the storage's write lock, so nothing can change between the check
+        // and the writes.
+        RequireUnchanged(transaction, reads);
         for (const auto& write : writes) {
             StoredDocument document{write.path, write.fields, commitTime};
             if (write.options == SetOptions::MergeAll) {

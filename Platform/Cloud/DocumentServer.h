@@ -22,6 +22,26 @@ struct DocumentWrite {
     SetOptions options = SetOptions::Overwrite;
 };
 
+// What a transaction read, as the server answered it: its commit is refused when the server
+// no longer holds exactly that (a document changed, created or deleted since; a query whose
+// result set or any document in it changed).
+struct DocumentRead {
+    std::string path;
+    std::optional<StoredDocument> seen;  // none: it did not exist
+};
+
+struct QueryRead {
+    QueryCriteria query;
+    std::vector<StoredDocument> seen;
+};
+
+struct TransactionReads {
+    std::vector<DocumentRead> documents;
+    std::vector<QueryRead> queries;
+
+    bool Empty() const { return documents.empty() && queries.empty(); }
+};
+
 class DocumentServer {
 public:
     // A write nesting maps and lists deeper, or larger once stored, is refused.
@@ -37,8 +57,10 @@ public:
     std::optional<StoredDocument> Get(const std::string& documentPath, const Credential& caller) const;
     std::vector<StoredDocument> RunQuery(const QueryCriteria& query, const Credential& caller) const;
     // Every write is checked before anything is stored; then all are stored in one
-    // transaction with one commit time, in order, or none is.
-    void Commit(const std::vector<DocumentWrite>& writes, const Credential& caller) const;
+    // transaction with one commit time, in order, or none is. With `reads`, the commit is
+    // refused first with CloudException (Aborted) when anything read has changed since.
+    void Commit(const std::vector<DocumentWrite>& writes, const Credential& caller,
+                const TransactionReads& reads = {}) const;
 
     // "a/b" is a document path (even number of non-empty segments), "a" or "a/b/c" a
     // collection path (odd).
@@ -51,7 +73,8 @@ private:
     friend class ServerOperator;
     std::optional<StoredDocument> GetAs(const std::string& documentPath, const std::string& uid) const;
     std::vector<StoredDocument> RunQueryAs(const QueryCriteria& query, const std::string& uid) const;
-    void CommitAs(const std::vector<DocumentWrite>& writes, const std::string& uid) const;
+    void CommitAs(const std::vector<DocumentWrite>& writes, const std::string& uid,
+                  const TransactionReads& reads = {}) const;
     IServerStorage& Storage() const { return *_storage; }
 
     std::shared_ptr<IServerStorage> _storage;

@@ -16,6 +16,8 @@ public:
     virtual ~IStorageTransaction() = default;
     // Sees the documents put earlier in the same transaction.
     virtual std::optional<StoredDocument> Get(const std::string& path) = 0;
+    // As IServerStorage::ListCollection, with the documents put earlier in the same transaction.
+    virtual std::vector<StoredDocument> ListCollection(const std::string& collectionPath) = 0;
     virtual void Put(const StoredDocument& document) = 0;
 };
 

@@ -73,6 +73,9 @@ class SQLiteServerStorage::Transaction final : public IStorageTransaction {
 public:
     explicit Transaction(SQLiteServerStorage& owner) : _owner(owner) {}
     std::optional<StoredDocument> Get(const std::string& path) override { return _owner.GetLocked(path); }
+    std::vector<StoredDocument> ListCollection(const std::string& collectionPath) override {
+        return _owner.ListCollectionLocked(collectionPath);
+    }
     void Put(const StoredDocument& document) override { _owner.PutLocked(document); }
 
 private:
@@ -142,6 +145,10 @@ std::optional<StoredDocument> SQLiteServerStorage::Get(const std::string& path) 
 
 std::vector<StoredDocument> SQLiteServerStorage::ListCollection(const std::string& collectionPath) {
     std::lock_guard lock(_mutex);
+    return ListCollectionLocked(collectionPath);
+}
+
+std::vector<StoredDocument> SQLiteServerStorage::ListCollectionLocked(const std::string& collectionPath) {
     Statement select(_db,
                      "SELECT path, fields, update_seconds, update_nanos FROM documents WHERE collection = ? ORDER BY path;");
     select.Bind(1, collectionPath);

@@ -35,6 +35,7 @@ private:
 
     void Exec(const char* sql);
     std::optional<StoredDocument> GetLocked(const std::string& path);
+    std::vector<StoredDocument> ListCollectionLocked(const std::string& collectionPath);
     void PutLocked(const StoredDocument& document);
 
     std::filesystem::path _file;

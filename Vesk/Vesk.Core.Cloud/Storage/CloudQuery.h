@@ -18,6 +18,9 @@ public:
     IQuery& WhereLessThanOrEqualTo(const std::string& fieldPath, Platform::Cloud::Value value) override;
     Platform::Async::Task<std::vector<std::shared_ptr<IDocument>>> Execute() override;
 
+    // The query as narrowed so far, for a transaction to read.
+    const Platform::Cloud::Query& PlatformQuery() const { return _mutableQuery; }
+
 private:
     Platform::Cloud::CollectionReference _collectionReference;
     Platform::Cloud::Query _mutableQuery;

@@ -8,22 +8,28 @@
 #include "Vesk/Vesk.Core.Cloud/CloudNotInitializedException.h"
 #include "Vesk/Vesk.Core.Cloud/NotAuthorizedInCloudException.h"
 #include "Vesk/Vesk.Core.Cloud/Storage/CloudDocumentDraft.h"
+#include "Vesk/Vesk.Core.Cloud/NetworkNotReachableException.h"
 #include "Vesk/Vesk.Core.Cloud/Storage/CloudQuery.h"
+#include "Vesk/Vesk.Core.Cloud/Storage/CloudTransaction.h"
 #include "Vesk/Vesk.Core.Cloud/Storage/CloudWait.h"
 #include "Vesk/Vesk.Core.Cloud/Storage/DocumentIds.h"
+#include "Vesk/Vesk.Core.Cloud/Storage/DraftTarget.h"
 #include "Vesk/Vesk.Core/Dispatcher/MainThreadDispatcher.h"
 
 namespace Korvashane::Vesk::Core::Cloud {
 namespace {
 
-using Platform::Cloud::SetOptions;
+using DraftTarget::OptionsOf;
+using DraftTarget::ReferenceOf;
 
-SetOptions OptionsOf(const IDocumentDraft& draft) {
-    return draft.OverwriteExistingDocument() ? SetOptions::Overwrite : SetOptions::MergeAll;
-}
-
-Platform::Cloud::DocumentReference ReferenceOf(const IDocumentDraft& draft) {
-    return CloudContext::DocumentStore()->Collection(draft.GetCollectionPath()).Document(draft.GetDocumentId());
+// One run of the body on a transaction of the client's. Once the caller no longer waits, no
+// body starts and none that ends sends its commit.
+Platform::Async::Task<> Attempt(std::function<Platform::Async::Task<>(ICloudTransaction&)> body,
+                                std::shared_ptr<const bool> abandoned, Platform::Cloud::Transaction& transaction) {
+    if (*abandoned) throw Platform::OperationCanceledException();
+    CloudTransaction cloudTransaction(transaction, abandoned);
+    co_await body(cloudTransaction);
+    if (*abandoned) throw Platform::OperationCanceledException();
 }
 
 }  // namespace
@@ -90,6 +96,33 @@ Platform::Async::Task<> CloudStorage::WriteDocuments(std::vector<std::shared_ptr
             batch.Set(ReferenceOf(*draft), draft->Serialize(), OptionsOf(*draft));
         }
         co_await FinishWrite(batch.Commit());
+        co_return;
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    co_await MainThreadDispatcher::SwitchToMainThread();
+    throw Platform::AggregateException(failure);
+}
+
+Platform::Async::Task<> CloudStorage::RunTransaction(std::function<Platform::Async::Task<>(ICloudTransaction&)> body) {
+    std::exception_ptr failure;
+    try {
+        CheckCloud();
+        if (!body) throw Platform::ArgumentNullException("body");
+        if (!CloudContext::IsNetworkReachable()) throw NetworkNotReachableException();
+        auto abandoned = std::make_shared<bool>(false);
+        auto run = CloudContext::DocumentStore()->RunTransaction(
+            [body = std::move(body), abandoned](Platform::Cloud::Transaction& transaction) {
+                return Attempt(body, abandoned, transaction);
+            },
+            MaxTransactionAttempts);
+        co_await CloudWait::UntilDoneOrTimeout(run, CloudContext::WriteTimeout);
+        if (!run.IsCompleted()) {
+            *abandoned = true;
+            throw Platform::TimeoutException();
+        }
+        co_await run;
+        co_await MainThreadDispatcher::SwitchToMainThread();
         co_return;
     } catch (...) {
         failure = std::current_exception();

@@ -19,6 +19,7 @@ public:
     std::shared_ptr<IQuery> CreateQuery(const std::string& collectionPath) override;
     Platform::Async::Task<> WriteDocument(std::shared_ptr<IDocumentDraft> draft) override;
     Platform::Async::Task<> WriteDocuments(std::vector<std::shared_ptr<IDocumentDraft>> drafts) override;
+    Platform::Async::Task<> RunTransaction(std::function<Platform::Async::Task<>(ICloudTransaction&)> body) override;
 
 private:
     void CheckCloud() const;
