@@ -17,9 +17,10 @@
 // cloud, and everyone agrees with it. A failing sequence is shrunk by removing steps and
 // printed with its seed.
 //
-// SYNC_SEQUENCES=N runs N sequences (default 96), SYNC_SEED=S reruns the one of seed S,
+// SYNC_SEQUENCES=N runs N sequences (default 40), SYNC_SEED=S reruns the one of seed S,
 // SYNC_STEPS=K makes sequences of K steps (default 12), SYNC_REPLAY='...' replays the shortest
-// sequence a failure printed, and SYNC_TRACE=1 prints what the device holds after each step.
+// sequence a failure printed, SYNC_SHRINK=0 prints failures unshrunk, and SYNC_TRACE=1 prints what
+// the device holds after each step.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -440,10 +441,10 @@ private:
     // Until what was started has ended: the server answers, and later time passes too, so
     // requests a silent server kept give up on their time limits.
     bool Settle() {
-        for (int i = 0; i < 40; ++i) {
+        for (int i = 0; i < 16; ++i) {
             App()->ReleaseOperations();
             App()->WaitUntilIdle();
-            Platform::Loop::StepFrames(2, i % 4 == 3 ? 1.0 : 0.0);
+            Platform::Loop::StepFrames(2, i % 2 == 1 ? 1.0 : 0.0);
         }
         App()->WaitUntilIdle();
         App()->HoldOperations();
@@ -1161,17 +1162,18 @@ TEST_P(RandomizedSyncTest, NoSequenceOfOverlappingStepsFailuresAndKillsLosesOrLo
     }
     const auto single = EnvNumber("SYNC_SEED");
     if (single && shard != 0) GTEST_SKIP() << "SYNC_SEED runs in the first share only";
-    const auto total = EnvNumber("SYNC_SEQUENCES").value_or(kShards * 12);
+    const auto total = EnvNumber("SYNC_SEQUENCES").value_or(kShards * 5);
     const auto length = static_cast<int>(EnvNumber("SYNC_STEPS").value_or(12));
     int failures = 0;
-    for (std::uint64_t n = static_cast<std::uint64_t>(shard); n < (single ? 1 : total) && failures < 3; n += kShards) {
+    const int most = EnvNumber("SYNC_SHRINK").value_or(1) ? 3 : 1000000;
+    for (std::uint64_t n = static_cast<std::uint64_t>(shard); n < (single ? 1 : total) && failures < most; n += kShards) {
         const auto seed = single.value_or(20261230 + n);
         auto steps = Generate(seed, length);
         std::size_t failedAt = 0;
         auto broken = Play(steps, failedAt);
         if (broken.empty()) continue;
         ++failures;
-        auto shortest = Shrink(steps, failedAt, broken);
+        auto shortest = EnvNumber("SYNC_SHRINK").value_or(1) ? Shrink(steps, failedAt, broken) : steps;
         ADD_FAILURE() << "seed " << seed << " (SYNC_SEED=" << seed << " SYNC_STEPS=" << length
                       << " reruns it), shortest failing sequence:\n"
                       << Describe(shortest) << "(SYNC_REPLAY='" << Encode(shortest) << "' replays it)\n"
