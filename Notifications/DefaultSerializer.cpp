@@ -163,16 +163,19 @@ void DefaultSerializer::Serialize(const std::vector<std::shared_ptr<PendingNotif
 
 std::optional<std::vector<std::shared_ptr<IGameNotification>>> DefaultSerializer::Deserialize(
     IGameNotificationsPlatform& platform) {
-    std::error_code error;
-    const auto size = std::filesystem::file_size(filename, error);
-    if (error) return std::nullopt;
-    if (size > MaximumFileSize) {
+    using Outcome = Platform::Storage::DataFileRead::Outcome;
+    auto read = Platform::Storage::ReadDataFile(filename, MaximumFileSize);
+    if (read.outcome == Outcome::Missing) return std::nullopt;
+    if (read.outcome == Outcome::TooLarge) {
         Platform::Log::Warning("The pending notifications file is discarded: it is larger than any pending list");
         return std::nullopt;
     }
-    auto bytes = Platform::Storage::ReadFileBytes(filename);
-    if (!bytes) return std::nullopt;
-    return Decode(*bytes, platform);
+    if (!read) {
+        Platform::Log::Warning("The pending notifications file is discarded: " + read.problem);
+        return std::nullopt;
+    }
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(read.text.data());
+    return Decode(std::span<const std::uint8_t>(bytes, read.text.size()), platform);
 }
 
 }  // namespace Korvashane::Core::Notifications

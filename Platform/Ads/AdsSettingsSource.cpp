@@ -53,16 +53,16 @@ std::optional<std::tuple<std::uintmax_t, std::int64_t, std::int64_t, ino_t>> Ver
 }
 
 std::optional<nlohmann::ordered_json> ReadDocument(const std::filesystem::path& path) {
-    bool tooLarge = false;
-    auto text = Storage::ReadFile(path, AdsSettingsSource::MaxFileBytes, tooLarge);
-    if (!text) {
+    auto read = Storage::ReadDataFile(path, AdsSettingsSource::MaxFileBytes);
+    if (!read) {
+        const bool tooLarge = read.outcome == Storage::DataFileRead::Outcome::TooLarge;
         Log::Warning(std::string("Ads settings file ") + AdsSettingsSource::FileName +
                      (tooLarge ? " is larger than " + std::to_string(AdsSettingsSource::MaxFileBytes) + " bytes"
                                : std::string(" cannot be read")) +
                      "; every ads setting keeps its default.");
         return std::nullopt;
     }
-    auto document = Storage::ParseJson(*text, AdsSettingsSource::FileName);
+    auto document = Storage::ParseJson(read.text, AdsSettingsSource::FileName);
     if (!document) return std::nullopt;
     if (!document->is_object()) {
         Log::Warning(std::string("Ads settings file ") + AdsSettingsSource::FileName +

@@ -93,8 +93,8 @@ struct CloudAuth::State {
     void Load() {
         std::error_code ec;
         if (!std::filesystem::exists(std::filesystem::symlink_status(sessionFile, ec))) return;
-        auto text = Storage::ReadFile(sessionFile);
-        if (!text) {
+        auto read = Storage::ReadDataFile(sessionFile, MaxSessionFileBytes);
+        if (!read) {
             // A folder, a pipe or a file without permission: the next sign-in must be able to
             // write the session, and must not replace what was there.
             const auto kept = SetSessionAside(".corrupt");
@@ -103,7 +103,7 @@ struct CloudAuth::State {
             return;
         }
         try {
-            auto json = Storage::ParseLimitedJson(*text);
+            auto json = Storage::ParseLimitedJson(read.text);
             if (!json.is_object() || !json.contains("user"))
                 throw CloudException(CloudErrorCode::DataLoss, "no user in the session");
             auto user = CloudUser::FromJson(json.at("user"));

@@ -3,6 +3,7 @@
 // and the credential the server issued with it in "cloud_session.json" of its device folder,
 // so the same account is current again after a restart; the accounts themselves live on the
 // server.
+#include <cstddef>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -20,6 +21,8 @@ class IServerStorage;
 class CloudAuth {
 public:
     static constexpr const char* SessionFileName = "cloud_session.json";
+    // A session is a user and a credential; a larger file is set aside unread.
+    static constexpr std::size_t MaxSessionFileBytes = 1u << 20;
     // The provider ids the service reports.
     static constexpr const char* GoogleProviderId = "google";
     static constexpr const char* FacebookProviderId = "facebook";

@@ -11,7 +11,9 @@
 #include <vector>
 
 #include "Platform/Core/ExceptionText.h"
+#include "Platform/Core/Exceptions.h"
 #include "Platform/Core/RegularFile.h"
+#include "Platform/Core/Shutdown.h"
 
 namespace Platform {
 namespace {
@@ -28,6 +30,23 @@ struct LogState {
 LogState& State() {
     static LogState* state = new LogState();
     return *state;
+}
+
+bool IsCancellation(const std::exception& error) {
+    if (dynamic_cast<const OperationCanceledException*>(&error)) return true;
+    const auto* aggregate = dynamic_cast<const AggregateException*>(&error);
+    if (!aggregate || aggregate->InnerExceptions().empty()) return false;
+    for (const auto& inner : aggregate->InnerExceptions()) {
+        try {
+            if (!inner) return false;
+            std::rethrow_exception(inner);
+        } catch (const std::exception& e) {
+            if (!IsCancellation(e)) return false;
+        } catch (...) {
+            return false;
+        }
+    }
+    return true;
 }
 
 }  // namespace
@@ -75,7 +94,15 @@ void Log::Message(std::string_view text) { Write(LogLevel::Message, text); }
 void Log::Warning(std::string_view text) { Write(LogLevel::Warning, text); }
 void Log::Error(std::string_view text) { Write(LogLevel::Error, text); }
 
-void Log::Exception(const std::exception& error) { Write(LogLevel::Exception, DescribeWithType(error)); }
+void Log::Exception(const std::exception& error) {
+    // The end of the run cancels whatever still waits (a start-up step, a sink, a request):
+    // that is how a short run ends, not a failure.
+    if (Shutdown::HasRun() && IsCancellation(error)) {
+        Write(LogLevel::Message, "Ended with the run: " + DescribeWithType(error));
+        return;
+    }
+    Write(LogLevel::Exception, DescribeWithType(error));
+}
 
 void Log::Exception(const std::exception_ptr& error) {
     try {

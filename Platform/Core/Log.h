@@ -19,6 +19,7 @@ public:
     static void Warning(std::string_view text);
     static void Error(std::string_view text);
     // The failure itself: its type and message are written, never used as a format string.
+    // A cancellation once the run has ended is no failure and is written as a message.
     static void Exception(const std::exception& error);
     static void Exception(const std::exception_ptr& error);
 

@@ -96,8 +96,10 @@ std::string NewRandomIdentifier() {
 
 std::string KeptGeneratedIdentifier() {
     const auto file = Storage::DataFolder::Path() / DeviceInfo::GeneratedIdFileName;
-    if (auto content = Storage::ReadFile(file)) {
-        auto id = Trimmed(*content);
+    // Far more than an id: anything larger is not one this game kept.
+    constexpr std::size_t MaxIdFileBytes = 4096;
+    if (auto read = Storage::ReadDataFile(file, MaxIdFileBytes); read.outcome != Storage::DataFileRead::Outcome::Missing) {
+        auto id = Trimmed(read.text);
         if (IsLowerHex(id, IdentifierLength)) return id;
         Log::Warning("The device id file '" + file.string() + "' is not valid; a new device id is generated");
     }

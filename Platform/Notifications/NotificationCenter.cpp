@@ -160,10 +160,10 @@ std::shared_ptr<NotificationCenter> NotificationCenter::Instance() {
 void NotificationCenter::Load() {
     std::error_code ec;
     if (!std::filesystem::exists(std::filesystem::symlink_status(_file, ec))) return;
-    auto text = Storage::ReadFile(_file);
-    auto document = text ? Storage::ParseJson(*text, _file.filename().string()) : std::nullopt;
+    auto read = Storage::ReadDataFile(_file, MaxScheduleFileBytes);
+    auto document = read ? Storage::ParseJson(read.text, _file.filename().string()) : std::nullopt;
     if (!document || !document->is_object()) {
-        SetAside(text ? "is unreadable" : "cannot be read");
+        SetAside(read ? "is unreadable" : "cannot be read");
         return;
     }
     std::size_t missed = 0;

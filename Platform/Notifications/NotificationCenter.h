@@ -7,6 +7,7 @@
 // thread, as a device calls back on a thread of its own. Records that fell due while the
 // game was not running are not shown. Thread-safe.
 #include <condition_variable>
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -27,6 +28,8 @@ namespace Platform::Notifications {
 class NotificationCenter {
 public:
     static constexpr const char* ScheduleFileName = "device-notifications.json";
+    // A larger schedule file is none this service wrote; it is set aside unread.
+    static constexpr std::size_t MaxScheduleFileBytes = 32u * 1024u * 1024u;
     using ReceivedListener = std::function<void(const DeliveredNotification&)>;
 
     // Reads the schedule file (missing or unreadable: an empty schedule; an unreadable one is

@@ -52,22 +52,29 @@ std::filesystem::path TemporaryPathFor(const std::filesystem::path& path) {
 // One read of the file's size, not a character at a time. Regular files only: opening a
 // pipe must not wait for a writer. One larger than `maxBytes` is refused by its size, before
 // anything is read (and if it grows past that while being read).
-std::optional<std::string> ReadAll(const std::filesystem::path& path, std::size_t maxBytes, bool* tooLarge) {
-    if (tooLarge) *tooLarge = false;
-    const auto file = OpenRegularFile(path, O_RDONLY);
-    if (!file) return std::nullopt;
-    const int fd = file.fd;
-    struct stat info {};
-    if (::fstat(fd, &info) != 0) {
-        ::close(fd);
-        return std::nullopt;
-    }
-    auto refuse = [&] {
-        ::close(fd);
-        if (tooLarge) *tooLarge = true;
-        return std::nullopt;
+DataFileRead ReadAll(const std::filesystem::path& path, std::size_t maxBytes) {
+    using Outcome = DataFileRead::Outcome;
+    auto refused = [](Outcome outcome, std::string problem) {
+        DataFileRead read;
+        read.outcome = outcome;
+        read.problem = std::move(problem);
+        return read;
     };
-    if (static_cast<std::uint64_t>(info.st_size) > maxBytes) return refuse();
+    const auto file = OpenRegularFile(path, O_RDONLY);
+    if (!file) {
+        std::error_code ec;
+        const bool missing = !std::filesystem::exists(std::filesystem::symlink_status(path, ec));
+        return refused(missing ? Outcome::Missing : Outcome::Unreadable, file.error);
+    }
+    const int fd = file.fd;
+    auto fail = [&](Outcome outcome, std::string problem) {
+        ::close(fd);
+        return refused(outcome, std::move(problem));
+    };
+    auto tooLarge = [&] { return fail(Outcome::TooLarge, "it is larger than " + std::to_string(maxBytes) + " bytes"); };
+    struct stat info {};
+    if (::fstat(fd, &info) != 0) return fail(Outcome::Unreadable, ErrnoText(errno));
+    if (static_cast<std::uint64_t>(info.st_size) > maxBytes) return tooLarge();
     std::string content(static_cast<std::size_t>(info.st_size), '\0');
     std::size_t filled = 0;
     for (;;) {
@@ -78,7 +85,7 @@ std::optional<std::string> ReadAll(const std::filesystem::path& path, std::size_
                 ssize_t more = 0;
                 do more = ::read(fd, &extra, 1);
                 while (more < 0 && errno == EINTR);
-                if (more > 0) return refuse();
+                if (more > 0) return tooLarge();
                 break;
             }
             content.resize(std::min(maxBytes, content.size() + 4096));
@@ -86,15 +93,23 @@ std::optional<std::string> ReadAll(const std::filesystem::path& path, std::size_
         const ssize_t got = ::read(fd, content.data() + filled, content.size() - filled);
         if (got < 0) {
             if (errno == EINTR) continue;
-            ::close(fd);
-            return std::nullopt;
+            return fail(Outcome::Unreadable, ErrnoText(errno));
         }
         if (got == 0) break;
         filled += static_cast<std::size_t>(got);
     }
     ::close(fd);
     content.resize(filled);
-    return content;
+    DataFileRead read;
+    read.outcome = Outcome::Read;
+    read.text = std::move(content);
+    return read;
+}
+
+std::optional<std::string> ReadUnbounded(const std::filesystem::path& path) {
+    auto read = ReadAll(path, std::numeric_limits<std::size_t>::max());
+    if (!read) return std::nullopt;
+    return std::move(read.text);
 }
 
 }  // namespace
@@ -140,16 +155,12 @@ void WriteFileAtomically(const std::filesystem::path& path, std::span<const std:
     WriteFileAtomically(path, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
 }
 
-std::optional<std::string> ReadFile(const std::filesystem::path& path) {
-    return ReadAll(path, std::numeric_limits<std::size_t>::max(), nullptr);
-}
+std::optional<std::string> ReadFile(const std::filesystem::path& path) { return ReadUnbounded(path); }
 
-std::optional<std::string> ReadFile(const std::filesystem::path& path, std::size_t maxBytes, bool& tooLarge) {
-    return ReadAll(path, maxBytes, &tooLarge);
-}
+DataFileRead ReadDataFile(const std::filesystem::path& path, std::size_t maxBytes) { return ReadAll(path, maxBytes); }
 
 std::optional<std::vector<std::uint8_t>> ReadFileBytes(const std::filesystem::path& path) {
-    auto content = ReadAll(path, std::numeric_limits<std::size_t>::max(), nullptr);
+    auto content = ReadUnbounded(path);
     if (!content) return std::nullopt;
     return std::vector<std::uint8_t>(content->begin(), content->end());
 }

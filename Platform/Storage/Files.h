@@ -18,12 +18,26 @@ void WriteFileAtomically(const std::filesystem::path& path, std::string_view byt
 void WriteFileAtomically(const std::filesystem::path& path, std::span<const std::uint8_t> bytes);
 
 // The whole content of a regular file; none when it is missing or cannot be read. Opening it
-// never waits: a pipe, a folder or a device in its place is not read.
+// never waits: a pipe, a folder or a device in its place is not read. For the game's own
+// assets; whatever lies in the data folder is read with ReadDataFile.
 std::optional<std::string> ReadFile(const std::filesystem::path& path);
-// The same for a file that may hold at most `maxBytes`: a larger one is refused by its size
-// before it is read, and `tooLarge` says so.
-std::optional<std::string> ReadFile(const std::filesystem::path& path, std::size_t maxBytes, bool& tooLarge);
 std::optional<std::vector<std::uint8_t>> ReadFileBytes(const std::filesystem::path& path);
+
+// What reading a file of the data folder found.
+struct DataFileRead {
+    enum class Outcome { Read, Missing, TooLarge, Unreadable };
+    Outcome outcome = Outcome::Missing;
+    std::string text;     // the content, when read
+    std::string problem;  // why not, for a message: "it is larger than N bytes", "it is not a regular file", ...
+
+    explicit operator bool() const { return outcome == Outcome::Read; }
+};
+
+// Every file of the data folder is read through this, each with the most it may hold. Anything
+// else may have been put in its place: a file larger than `maxBytes` is refused by its size
+// before a byte of it is read (and at most maxBytes + 1 bytes are read of one that grows
+// meanwhile), and a pipe, a folder or a device is refused without waiting.
+DataFileRead ReadDataFile(const std::filesystem::path& path, std::size_t maxBytes);
 
 // The name prefix of temporary files WriteFileAtomically leaves behind when the process dies
 // before the rename ("prefs.json" -> "prefs.json.tmp-").

@@ -14,15 +14,26 @@
 #include "Platform/Storage/SetAside.h"
 
 namespace Platform::Storage {
+namespace {
+
+// Something in the lock file's place that is not a file (a dangling link included).
+bool IsSomethingElse(const std::filesystem::path& file) {
+    std::error_code ec;
+    if (!std::filesystem::exists(std::filesystem::symlink_status(file, ec))) return false;
+    return !std::filesystem::is_regular_file(std::filesystem::status(file, ec));
+}
+
+}  // namespace
 
 std::unique_ptr<InstanceLock> InstanceLock::TryAcquire(const std::filesystem::path& folder) {
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
     const auto file = folder / FileName;
     auto opened = OpenRegularFile(file, O_RDWR | O_CREAT);
-    if (!opened && std::filesystem::exists(std::filesystem::symlink_status(file, ec))) {
-        // A folder, a pipe or a file we may not open: moved out of the way, not deleted, and
-        // a lock file made in its place.
+    if (!opened && IsSomethingElse(file)) {
+        // A folder, a pipe, a device: moved out of the way, not deleted, and a lock file made
+        // in its place. A lock file that only cannot be opened now (no permission, no file
+        // handle left) may be the one another instance holds: it is never moved.
         // Tried again either way: a game starting at the same moment may have moved it first.
         if (auto aside = SetAside(file))
             Log::Warning("The lock file '" + file.string() + "' could not be opened (" + opened.error +

@@ -12,10 +12,10 @@ class InstanceLock {
 public:
     static constexpr const char* FileName = "tessaline.lock";
 
-    // The folder's lock; none when another instance holds it. Something that is not a lock
-    // file in its place (a folder, a pipe, a file that cannot be opened) is set aside with a
-    // warning and a new one is made. Raises Platform::IOException when no lock can be taken
-    // at all: the game never runs unguarded.
+    // The folder's lock; none when another instance holds it. Something that is not a file in
+    // its place (a folder, a pipe, a device) is set aside with a warning and a new one is made.
+    // Raises Platform::IOException when the lock cannot be taken otherwise (a lock file this
+    // process may not open, no file handle left): the game never runs unguarded.
     static std::unique_ptr<InstanceLock> TryAcquire(const std::filesystem::path& folder);
     ~InstanceLock();
     InstanceLock(const InstanceLock&) = delete;

@@ -328,8 +328,8 @@ void PreferenceStore::LoadLocked() {
 
     std::error_code ec;
     if (!std::filesystem::exists(_filePath, ec)) return;
-    auto text = ReadFile(_filePath);
-    if (!text) {
+    auto read = ReadDataFile(_filePath, MaxFileBytes);
+    if (!read) {
         // A folder, a pipe or a file without permission: the next save must not replace it.
         auto aside = SetAside(_filePath);
         _fileKept = !aside;
@@ -344,7 +344,7 @@ void PreferenceStore::LoadLocked() {
     try {
         LoadedJson document;
         try {
-            document = ParseLimitedJson(*text);
+            document = ParseLimitedJson(read.text);
         } catch (const FormatException& error) {
             throw FormatError{error.what()};
         }

@@ -16,7 +16,9 @@
 // Floats that JSON cannot hold are written as the texts "NaN", "Infinity" and "-Infinity".
 // A file that does not parse or does not match the format is set aside as prefs.json.corrupt
 // (nothing is lost), a warning is logged and the store starts empty. So is one that cannot be
-// read (a folder, a pipe, no permission); if it cannot be moved either, it is never written.
+// read (a folder, a pipe, no permission, larger than MaxFileBytes); if it cannot be moved
+// either, it is never written.
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -27,12 +29,16 @@
 #include <variant>
 #include <vector>
 
+#include "Platform/Storage/JsonLimits.h"
+
 namespace Platform::Storage {
 
 class PreferenceStore {
 public:
     static constexpr const char* FileName = "prefs.json";
     static constexpr int FormatVersion = 1;
+    // A larger file is no store this game wrote; it is set aside unread.
+    static constexpr std::size_t MaxFileBytes = JsonLimits::MaxBytes;
 
     // The game's store: prefs.json in DataFolder::Path(). It follows a change of the data
     // folder: the next call opens the new folder's file (unsaved changes of the old one are

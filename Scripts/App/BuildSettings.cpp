@@ -36,8 +36,13 @@ std::optional<BuildSettings>& CurrentSlot() {
 
 BuildSettings BuildSettings::Load() {
     BuildSettings settings;
-    if (auto text = Platform::Storage::ReadFile(Platform::Storage::DataFolder::Path() / SettingsFileName)) {
-        auto document = Platform::Storage::ParseJson(*text, SettingsFileName);
+    using Outcome = Platform::Storage::DataFileRead::Outcome;
+    auto read = Platform::Storage::ReadDataFile(Platform::Storage::DataFolder::Path() / SettingsFileName, MaxFileBytes);
+    if (read.outcome == Outcome::TooLarge || read.outcome == Outcome::Unreadable) {
+        // Only ever written by hand, so left where it is.
+        KVLog::LogPublicWarning(std::string(SettingsFileName) + " cannot be read (" + read.problem + "); it is ignored");
+    } else if (read) {
+        auto document = Platform::Storage::ParseJson(read.text, SettingsFileName);
         if (!document || !document->is_object()) {
             KVLog::LogPublicWarning(std::string(SettingsFileName) + " is not a JSON object; it is ignored");
         } else if (auto it = document->find(PackageIdentifierVariable); it != document->end()) {

@@ -260,6 +260,28 @@ TEST_F(GameModelTest, ExtraBottleGrowsFourTimesAndSurvivesUndo) {
     EXPECT_EQ(user->UndoHintsCount(), 4) << "restart gives back no undo hint";
 }
 
+// The pour's snapshot holds the extra bottle at capacity 1; it grows to 3 after it.
+TEST_F(GameModelTest, UndoKeepsTheCapacityTheExtraBottleGrewToSinceThePourItTakesBack) {
+    Play({B(0, {{1, 1}, {2, 1}}), B(1, {{2, 1}}), B(2, {{1, 2}})});
+    ASSERT_TRUE(model->AddBottle(false));
+    ASSERT_TRUE(model->PourWater(2, LeastId));
+    EXPECT_EQ(Layers(Get(LeastId)), (std::vector<std::pair<std::int32_t, std::int32_t>>{{1, 1}}));
+    ASSERT_TRUE(model->AddBottle(false));
+    ASSERT_TRUE(model->AddBottle(false));
+    ASSERT_EQ(Get(LeastId).Volume(), 3);
+
+    ASSERT_TRUE(model->Undo());
+    EXPECT_EQ(Get(LeastId).Volume(), 3) << "the two uses bought after the pour stay";
+    EXPECT_TRUE(Get(LeastId).IsEmpty());
+    EXPECT_EQ(Layers(Get(2)), (std::vector<std::pair<std::int32_t, std::int32_t>>{{1, 2}}));
+    EXPECT_EQ(model->GetAddBottleHintsCount(), 1);
+    // The whole layer now fits in one pour.
+    const auto again = model->PourWater(2, LeastId);
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->PourWaterVolume(), 2);
+    EXPECT_TRUE(Get(2).IsEmpty());
+}
+
 TEST_F(GameModelTest, HintPassesInBoardOrder) {
     struct Case {
         const char* name;

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
+#include "Platform/Storage/FileWriter.h"
 #include "Scripts/Features/Game/User/UserDataGateway.h"
 #include "Tests/Game/GameTestSupport.h"
 #include "Tests/Support/LogCapture.h"
@@ -57,6 +60,42 @@ TEST_F(UserDataGatewayTest, ValuesGoToTheirKeysAndReachTheFileAtOnce) {
     EXPECT_EQ(disk.GetString("kv-tl-f-g-collected-bottles-styles-ids"), "Bottle_03|");
     EXPECT_EQ(user.NextAdRewardAvailable().time_since_epoch().count(), 1767225600);
     EXPECT_EQ(user.CollectedBottlesStylesIds(), (std::vector<std::string>{"Bottle_03", "Bottle_01"}));
+}
+
+// Each write is its own save: once the writer is done with it, the file holds the value,
+// with no later write or save to carry it there. A kill after that loses nothing.
+TEST_F(UserDataGatewayTest, EachWriteAloneReachesTheFileOnceTheWriterIsDone) {
+    struct Case {
+        const char* key;
+        std::function<void(UserDataGateway&)> write;
+        std::function<bool(const PreferenceStore&)> onDisk;
+    };
+    auto intIs = [](const char* key, std::int32_t value) {
+        return [=](const PreferenceStore& disk) { return disk.HasKey(key) && disk.GetInt(key) == value; };
+    };
+    const std::vector<Case> cases{
+        {Keys::Balance, [](UserDataGateway& u) { u.SetBalance(125); }, intIs(Keys::Balance, 125)},
+        {Keys::UndoHintsCount, [](UserDataGateway& u) { u.SetUndoHintsCount(3); }, intIs(Keys::UndoHintsCount, 3)},
+        {Keys::FreeAddBottleHintsCount, [](UserDataGateway& u) { u.SetFreeAddBottleHintsCount(1); },
+         intIs(Keys::FreeAddBottleHintsCount, 1)},
+        {Keys::FreeLightbulbHintsCount, [](UserDataGateway& u) { u.SetFreeLightbulbHintsCount(0); },
+         intIs(Keys::FreeLightbulbHintsCount, 0)},
+        {Keys::LastCompletedLevelIndex, [](UserDataGateway& u) { u.SetLastCompletedLevelIndex(41); },
+         intIs(Keys::LastCompletedLevelIndex, 41)},
+        {Keys::GiftFillPercent, [](UserDataGateway& u) { u.SetGiftFillPercent(60); },
+         intIs(Keys::GiftFillPercent, 60)},
+        {Keys::ActiveBottleStyleId, [](UserDataGateway& u) { u.SetActiveBottleStyleId("Bottle_07"); },
+         [](const PreferenceStore& disk) { return disk.GetString(Keys::ActiveBottleStyleId) == "Bottle_07"; }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.key);
+        const auto file = PreferenceStore::Instance().FilePath();
+        ASSERT_FALSE(c.onDisk(PreferenceStore(file)));
+        UserDataGateway user;
+        c.write(user);
+        Platform::Storage::FileWriter::Instance().Flush();
+        EXPECT_TRUE(c.onDisk(PreferenceStore(file)));
+    }
 }
 
 TEST_F(UserDataGatewayTest, StoredOddValues) {

@@ -67,14 +67,16 @@ TEST(DataFolderFile, AFileLargerThanItsLimitIsRefusedByItsSize) {
     TestSupport::TempDir dir;
     const auto path = dir / "file";
     std::ofstream(path) << "0123456789";
-    bool tooLarge = true;
-    EXPECT_EQ(Platform::Storage::ReadFile(path, 10, tooLarge), "0123456789");
-    EXPECT_FALSE(tooLarge);
-    EXPECT_FALSE(Platform::Storage::ReadFile(path, 9, tooLarge));
-    EXPECT_TRUE(tooLarge);
+    using Outcome = Platform::Storage::DataFileRead::Outcome;
+    auto read = Platform::Storage::ReadDataFile(path, 10);
+    EXPECT_EQ(read.outcome, Outcome::Read);
+    EXPECT_EQ(read.text, "0123456789");
+    read = Platform::Storage::ReadDataFile(path, 9);
+    EXPECT_EQ(read.outcome, Outcome::TooLarge);
+    EXPECT_EQ(read.problem, "it is larger than 9 bytes");
     fs::resize_file(path, std::uintmax_t{1} << 40);  // sparse: a terabyte would not fit in memory
-    EXPECT_FALSE(Platform::Storage::ReadFile(path, 1 << 20, tooLarge));
-    EXPECT_TRUE(tooLarge);
+    EXPECT_EQ(Platform::Storage::ReadDataFile(path, 1 << 20).outcome, Outcome::TooLarge);
+    EXPECT_EQ(Platform::Storage::ReadDataFile(dir / "missing", 10).outcome, Outcome::Missing);
 }
 
 TEST(DataFolderFile, ALockFileThatIsNotOneIsSetAsideAndTheGuardStillHolds) {

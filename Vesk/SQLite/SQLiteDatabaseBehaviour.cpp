@@ -1,6 +1,8 @@
 #include "Vesk/SQLite/SQLiteDatabaseBehaviour.h"
 
 #include <exception>
+#include <system_error>
+#include <vector>
 
 #include "Platform/Core/Exceptions.h"
 #include "Platform/Core/Log.h"
@@ -19,6 +21,47 @@ void RemoveInterruptedCopies(const std::filesystem::path& path) {
     } catch (...) {
         // Tidying up is best effort; the database itself is in place.
     }
+}
+
+// The engine's files beside the database, which belong to it and go where it goes.
+constexpr const char* kCompanions[] = {"-journal", "-wal", "-shm"};
+
+// The database renamed aside with its companions beside the copy; when there is no database,
+// each companion on its own. The name the database (or else the first companion) now has;
+// none when something could not be moved.
+std::optional<std::filesystem::path> SetAsideWithCompanions(const std::filesystem::path& path) {
+    std::error_code ec;
+    const bool hasMain = std::filesystem::exists(std::filesystem::symlink_status(path, ec));
+    auto aside = hasMain ? Platform::Storage::SetAside(path) : std::nullopt;
+    if (hasMain && !aside) return std::nullopt;
+    std::optional<std::filesystem::path> first;
+    for (const char* companion : kCompanions) {
+        auto from = std::filesystem::path(path).concat(companion);
+        if (!std::filesystem::exists(std::filesystem::symlink_status(from, ec))) continue;
+        if (aside) {
+            // A journal left beside the new copy would be played into it.
+            std::filesystem::rename(from, std::filesystem::path(*aside).concat(companion), ec);
+            if (ec) std::filesystem::remove(from, ec);
+            continue;
+        }
+        auto kept = Platform::Storage::SetAside(from);
+        if (!kept) return std::nullopt;
+        if (!first) first = kept;
+    }
+    return aside ? aside : first;
+}
+
+// The first of the database's paths that holds something that is not a file: SQLite would
+// fail on it at every start, or wait on a pipe.
+std::optional<std::filesystem::path> NotAFile(const std::filesystem::path& path) {
+    std::vector<std::filesystem::path> paths{path};
+    for (const char* companion : kCompanions) paths.push_back(std::filesystem::path(path).concat(companion));
+    for (const auto& candidate : paths) {
+        std::error_code ec;
+        if (!std::filesystem::exists(std::filesystem::symlink_status(candidate, ec))) continue;
+        if (!std::filesystem::is_regular_file(std::filesystem::status(candidate, ec))) return candidate;
+    }
+    return std::nullopt;
 }
 
 }  // namespace
@@ -42,6 +85,13 @@ void SQLiteDatabaseBehaviour::Initialize() {
         Platform::Log::Warning("Starting database reinitialization!");
     }
     auto path = DatabasePath();
+    if (auto odd = NotAFile(path)) {
+        auto aside = SetAsideWithCompanions(path);
+        if (!aside)
+            throw Platform::IOException("'" + odd->string() + "' is not a regular file and could not be set aside");
+        Platform::Log::Warning("SQLite: '" + odd->string() + "' is not a regular file; the database was kept as '" +
+                               aside->string() + "' and a new one is made from the seed");
+    }
     std::error_code ec;
     if (!std::filesystem::exists(path, ec)) CreateDatabaseFile(path);
     auto connection = std::make_unique<SQLiteConnection>(path.string(), _debugTrace);
@@ -52,18 +102,7 @@ void SQLiteDatabaseBehaviour::Initialize() {
 
 std::optional<std::filesystem::path> SQLiteDatabaseBehaviour::SetAsideAndRecreate() {
     Flush();
-    const auto path = DatabasePath();
-    auto aside = Platform::Storage::SetAside(path);
-    if (aside) {
-        // A journal left beside the new copy would be played into it.
-        for (const char* companion : {"-journal", "-wal", "-shm"}) {
-            auto from = std::filesystem::path(path).concat(companion);
-            std::error_code ec;
-            if (!std::filesystem::exists(std::filesystem::symlink_status(from, ec))) continue;
-            std::filesystem::rename(from, std::filesystem::path(*aside).concat(companion), ec);
-            if (ec) std::filesystem::remove(from, ec);
-        }
-    }
+    auto aside = SetAsideWithCompanions(DatabasePath());
     Initialize();
     return aside;
 }

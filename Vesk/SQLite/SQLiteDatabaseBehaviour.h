@@ -2,8 +2,10 @@
 // Places the database file in the data folder, copies the seed database there on first
 // start and owns the connection. The file is the seed asset's name plus ".bytes"; an
 // existing file is never overwritten. The copy is written to a temporary file and renamed,
-// so an interrupted first start never leaves a half-written database behind. Commits go to a
-// write-ahead log and never wait for the disk (see SQLiteCheckpointer).
+// so an interrupted first start never leaves a half-written database behind. Something that is
+// not a file (a folder, a pipe) at the database's path or at one of the engine's files beside
+// it is set aside with all of them, with a warning, and a new copy of the seed is made.
+// Commits go to a write-ahead log and never wait for the disk (see SQLiteCheckpointer).
 #include <cstdint>
 #include <filesystem>
 #include <memory>

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <optional>
+
 #include "Engine/Scripts/Analytics/DayTracker.h"
 #include "Scripts/App/Analytics/GameAnalyticsEvents.h"
 #include "Scripts/App/Analytics/GameAnalyticsService.h"
@@ -64,6 +67,44 @@ TEST_F(GameAnalyticsServiceTest, ALevelEventCarriesTheLevelNumberToAllThreeSinks
     EXPECT_EQ(events[2].Parameters,
               (Sdk::RecordedParameters{{"item_id", RecordedValue(std::string("bottle_07"))},
                                        {"item_type", RecordedValue(std::string("Bottle"))}}));
+}
+
+// Item type and item id are both text: each must reach its own parameter, in every sink.
+TEST_F(GameAnalyticsServiceTest, AnItemEventSendsTheItemIdAndTheItemTypeEachUnderItsOwnName) {
+    struct Case {
+        const char* event;
+        std::function<void(GameAnalyticsService&)> track;
+        bool withLevel;
+    };
+    const std::vector<Case> cases{
+        {"shop_buy", [](GameAnalyticsService& s) { s.TrackShopBuy("Bottle", "bottle_07"); }, false},
+        {"gift_open", [](GameAnalyticsService& s) { s.TrackGiftOpen(4, "Bottle", "bottle_07"); }, true},
+        {"chest_open", [](GameAnalyticsService& s) { s.TrackChestOpen(4, "Bottle", "bottle_07"); }, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.event);
+        Sdk::AnalyticsRecorder::Instance().Clear();
+        c.track(*service);
+        for (const char* sink : {"cloud_analytics", "social", "attribution"}) {
+            SCOPED_TRACE(sink);
+            auto events = Sdk::AnalyticsRecorder::Instance().EventsOf(sink);
+            ASSERT_EQ(events.size(), 1u);
+            EXPECT_EQ(events[0].Name, c.event);
+            const auto& parameters = events[0].Parameters;
+            auto value = [&](const std::string& name) -> std::optional<RecordedValue> {
+                for (const auto& [key, v] : parameters)
+                    if (key == name) return v;
+                return std::nullopt;
+            };
+            EXPECT_EQ(parameters.size(), c.withLevel ? 3u : 2u);
+            EXPECT_EQ(value("item_id"), RecordedValue(std::string("bottle_07")));
+            EXPECT_EQ(value("item_type"), RecordedValue(std::string("Bottle")));
+            if (c.withLevel) {
+                EXPECT_EQ(value("level_id"), std::string(sink) == "social" ? RecordedValue(std::int64_t{5})
+                                                                           : RecordedValue(std::string("5")));
+            }
+        }
+    }
 }
 
 TEST_F(GameAnalyticsServiceTest, LevelCompleteMilestonesAreSentWithTheLevelThatReachedThem) {

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <functional>
 
 #include "Engine/Scripts/Logging/KVLog.h"
 #include "Platform/Async/RunUntilComplete.h"
+#include "Platform/Core/Shutdown.h"
 #include "Scripts/App/AppInitializationModel.h"
+#include "Tests/Support/ChildProcess.h"
 #include "Tests/Support/FakeAdsGateway.h"
 #include "Tests/Support/FakeAnalyticsService.h"
 #include "Tests/Support/FakeVeskApplication.h"
@@ -178,6 +181,72 @@ TEST_F(AppInitializationModelTests, TheTwoRemainingSinksStartTogether) {
     f.attribution->hanging.TrySetResult();
     Frames(2);
     EXPECT_EQ(f.revenue->sendCalls, 1);
+}
+
+// A run ends once, so the end is played in a child process.
+TEST_F(AppInitializationModelTests, ASinkStillStartingWhenTheRunEndsLogsNoErrorWhileOneThatFailsThenStillDoes) {
+    const pid_t child = TestSupport::StartChildTest(
+        "AppInitializationModelChild.SinksEndingBeforeAndAfterTheEndOfTheRun", {"TESSALINE_START_UP_END_CHILD=1"});
+    const int status = TestSupport::WaitForChild(child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+}
+
+class AppInitializationModelChild : public AppInitializationModelTests {};
+
+TEST_F(AppInitializationModelChild, SinksEndingBeforeAndAfterTheEndOfTheRun) {
+    if (!std::getenv("TESSALINE_START_UP_END_CHILD")) GTEST_SKIP() << "started by the start-up end test only";
+    using Platform::OperationCanceledException;
+    auto cancelled = [] { return std::make_exception_ptr(OperationCanceledException()); };
+    struct Case {
+        const char* name;
+        std::function<std::exception_ptr()> ending;  // how the attribution sink's start ends; none: cancelled
+        bool error;
+    };
+    const std::vector<Case> whileRunning{
+        {"cancelled while the game runs", nullptr, true},
+        {"fails while the game runs", [] { return std::make_exception_ptr(Platform::Exception("attribution broke")); },
+         true},
+    };
+    const std::vector<Case> atTheEnd{
+        {"cancelled by the end", nullptr, false},
+        {"cancelled by the end, inside an aggregate",
+         [&] { return std::make_exception_ptr(Platform::AggregateException({cancelled(), cancelled()})); }, false},
+        {"fails after the end", [] { return std::make_exception_ptr(Platform::Exception("attribution broke")); },
+         true},
+        {"fails after the end beside a cancellation",
+         [&] {
+             return std::make_exception_ptr(Platform::AggregateException(
+                 {cancelled(), std::make_exception_ptr(Platform::Exception("attribution broke"))}));
+         },
+         true},
+    };
+    auto play = [&](const Case& c) {
+        SCOPED_TRACE(c.name);
+        Fakes f;
+        f.attribution->start = Start::Hangs;
+        Korvashane::Vesk::VeskApplication::SetInstanceForTests(f.vesk);
+        auto model = Model(f);
+        auto sequence = model.Initialize();
+        Frames(5);
+        ASSERT_EQ(f.attribution->initializeCalls, 1);
+        TestSupport::LogCapture log;
+        if (c.ending)
+            f.attribution->hanging.TrySetException(c.ending());
+        else
+            f.attribution->hanging = {};  // its producer gone: the start is cancelled
+        Platform::Async::RunUntilComplete(sequence, {.maxFrames = 600});
+        EXPECT_EQ(f.revenue->sendCalls, 1) << "the sequence ran to its end";
+        const auto errors = log.Count(Platform::LogLevel::Error) + log.Count(Platform::LogLevel::Exception);
+        EXPECT_EQ(errors, c.error ? 1u : 0u);
+        if (!c.error) {
+            EXPECT_TRUE(log.Contains(Platform::LogLevel::Message, "The operation was canceled."));
+        }
+        f.vesk->authorization->hanging.TrySetResult(FakeVeskApplication::User());
+        Frames(2);
+    };
+    for (const auto& c : whileRunning) play(c);
+    Platform::Shutdown::Run();
+    for (const auto& c : atTheEnd) play(c);
 }
 
 }  // namespace

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+#include <sstream>
+
 #include "Apps/AppScenes.h"
 #include "Engine/Scripts/KvApplication.h"
 #include "Platform/Cloud/CloudApp.h"
@@ -15,6 +19,8 @@
 #include "Scripts/Features/Game/Screen/GameScene.h"
 #include "Tests/Notifications/NotificationsFixture.h"
 #include "Tests/Support/LogCapture.h"
+#include "Tests/Support/Processes.h"
+#include "Tests/Support/TempDir.h"
 #include "Vesk/Vesk.Core.Cloud/CloudContext.h"
 #include "Vesk/Vesk/VeskApplication.h"
 
@@ -103,6 +109,33 @@ TEST_F(LaunchTests, AStartOverACloudThatNeverAnswersStillReachesTheGameScreenAnd
     EXPECT_FALSE(scene->GetParts().board->BottlesViews().empty());
     EXPECT_FALSE(cloud->Auth().CurrentUser());
     EXPECT_EQ(log.Count(Platform::LogLevel::Error) + log.Count(Platform::LogLevel::Exception), 0u);
+}
+
+std::vector<std::string> ErrorLines(const std::string& text) {
+    std::vector<std::string> errors;
+    std::istringstream lines(text);
+    for (std::string line; std::getline(lines, line);)
+        if (line.rfind("error:", 0) == 0) errors.push_back(line);
+    return errors;
+}
+
+// The ad SDK, the sinks and the sign-in are still starting when so short a run ends: the end
+// cancels them, and that is no error, on the terminal or in the log file.
+TEST(GameExecutable, ARunThatEndsWhileTheStartUpIsUnderWayLogsNoError) {
+    for (const char* frames : {"2", "30"}) {
+        SCOPED_TRACE(std::string("frames ") + frames);
+        TestSupport::TempDir dir;
+        const auto run = TestSupport::RunProgram(
+            TESSALINE_EXECUTABLE, {"--headless", "--frames", frames, "--data-dir", (dir / "data").string()},
+            dir / "output.txt", std::chrono::seconds(180));
+        EXPECT_TRUE(run.Clean()) << run.output;
+        EXPECT_NE(run.output.find("Database initialized!"), std::string::npos) << run.output;
+        EXPECT_EQ(ErrorLines(run.output), std::vector<std::string>{}) << run.output;
+        std::ifstream file(dir / "data" / "tessaline.log", std::ios::binary);
+        ASSERT_TRUE(file.good());
+        EXPECT_EQ(ErrorLines(std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>())),
+                  std::vector<std::string>{});
+    }
 }
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include "Platform/Storage/Files.h"
 #include "Platform/Storage/PreferenceStore.h"
 #include "Tests/Support/LogCapture.h"
+#include "Tests/Support/Processes.h"
 #include "Tests/Support/TempDir.h"
 
 namespace {
@@ -131,8 +132,9 @@ TEST_F(PreferenceStoreTest, ACrashBetweenWriteAndRenameKeepsTheLastSave) {
         ASSERT_TRUE(store.Flush());
     }
     // What a save that died before its rename leaves: a half-written temporary file beside
-    // the intact old one.
-    const auto orphan = dir / (Platform::Storage::TemporaryFilePrefix(File()) + "4242-0");
+    // the intact old one, named after the process that is gone.
+    const auto orphan =
+        dir / (Platform::Storage::TemporaryFilePrefix(File()) + std::to_string(TestSupport::ReapedProcessId()) + "-0");
     {
         std::ofstream out(orphan, std::ios::binary);
         out << R"({"version":1,"entries":{"coins":{"type":"int","val)";

@@ -157,7 +157,10 @@ TEST_F(SyncTest, AnotherPlayerCanNeitherReadNorWriteTheFirstPlayersDocuments) {
     EXPECT_TRUE(denied(RemoteDays()->AddOrUpdateRemoteDcDaysResults(
         owner, {DcDayResult(owner, DayKey(2026, 1, 10), 0, false, 1, 1)})));
 
-    // A document in its own collection that names the first player is refused by the pull.
+    // A document in its own collection that names the first player is refused by both day
+    // pulls and the month pull, even on a device that knows the first player too (its
+    // database would take rows of that user).
+    current->AddUser(owner);
     Run(RemoteDays()->AddOrUpdateRemoteDcDaysResults(
         other, {DcDayResult(owner, DayKey(2026, 1, 12), 90, false, 1, 1)}));
     Run(RemoteMonths()->AddOrUpdateRemoteDcMonthsSummaries(
@@ -165,10 +168,13 @@ TEST_F(SyncTest, AnotherPlayerCanNeitherReadNorWriteTheFirstPlayersDocuments) {
                    DcMonthResult(owner, MonthKey(2026, 1), 1, DcMonthState::Completed, 31, 31, 0, 1, 1), true,
                    false)}));
     EXPECT_TRUE(Run(service->GetDailyChallengesResults(Utc(2026, 1, 1), DataSource::Remote)).empty());
+    EXPECT_FALSE(Run(service->GetDailyChallengeResult(Utc(2026, 1, 12), DataSource::Remote)).has_value());
     auto month = Run(service->GetDailyChallengesMonthlySummary(Utc(2026, 1, 1), DataSource::Remote));
     EXPECT_FALSE(month.Result().has_value());
-    EXPECT_TRUE(log.Contains(Platform::LogLevel::Warning, "document of another owner"));
+    EXPECT_TRUE(log.Contains(Platform::LogLevel::Warning, "daily-challenge day document of another owner"));
+    EXPECT_TRUE(log.Contains(Platform::LogLevel::Warning, "daily-challenge month document of another owner"));
     EXPECT_EQ(Scalar("SELECT COUNT(*) AS V FROM DAILY_CHALLENGES_DAYS_RESULTS;"), 0);
+    EXPECT_EQ(Scalar("SELECT COUNT(*) AS V FROM DAILY_CHALLENGES_GAMES_SAVES;"), 0);
 
     // The first player's own documents are untouched.
     Start(first, owner);
