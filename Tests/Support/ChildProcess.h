@@ -19,8 +19,10 @@ extern char** environ;
 
 namespace TestSupport {
 
-// Starts the child running `testName`; answers its process id.
-inline pid_t StartChildTest(const std::string& testName, const std::vector<std::string>& variables) {
+// Starts this program again running `testName`, with the extra variables and, when given,
+// the file actions; answers its process id (0 when it could not start).
+inline pid_t SpawnChildTest(const std::string& testName, const std::vector<std::string>& variables,
+                            const posix_spawn_file_actions_t* actions = nullptr) {
     const std::string filter = "--gtest_filter=" + testName;
     std::vector<std::string> env(variables);
     for (char** e = environ; *e; ++e) env.emplace_back(*e);
@@ -30,7 +32,14 @@ inline pid_t StartChildTest(const std::string& testName, const std::vector<std::
     std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
     char* argv[] = {self.data(), const_cast<char*>(filter.c_str()), nullptr};
     pid_t pid = 0;
-    EXPECT_EQ(posix_spawn(&pid, self.c_str(), nullptr, nullptr, argv, envp.data()), 0);
+    if (posix_spawn(&pid, self.c_str(), actions, nullptr, argv, envp.data()) != 0) return 0;
+    return pid;
+}
+
+// Starts the child running `testName`; answers its process id.
+inline pid_t StartChildTest(const std::string& testName, const std::vector<std::string>& variables) {
+    const pid_t pid = SpawnChildTest(testName, variables);
+    EXPECT_NE(pid, 0);
     return pid;
 }
 
@@ -62,15 +71,7 @@ public:
             posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errors.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
         posix_spawn_file_actions_adddup2(&actions, commands[0], CommandsFd);
         posix_spawn_file_actions_adddup2(&actions, answers[1], AnswersFd);
-        const std::string filter = "--gtest_filter=" + testName;
-        std::vector<std::string> env(variables);
-        for (char** e = environ; *e; ++e) env.emplace_back(*e);
-        std::vector<char*> envp;
-        for (auto& e : env) envp.push_back(e.data());
-        envp.push_back(nullptr);
-        std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
-        char* argv[] = {self.data(), const_cast<char*>(filter.c_str()), nullptr};
-        if (posix_spawn(&_pid, self.c_str(), &actions, nullptr, argv, envp.data()) != 0) _pid = 0;
+        _pid = SpawnChildTest(testName, variables, &actions);
         posix_spawn_file_actions_destroy(&actions);
         ::close(commands[0]);
         ::close(answers[1]);
