@@ -179,8 +179,8 @@ std::vector<Step> Generate(std::uint64_t seed, int length) {
         {Op::PullMonths, 5},    {Op::PushDc, 5},         {Op::Grant, 7},          {Op::PullInventory, 5},
         {Op::PushInventory, 5}, {Op::EditWallet, 3},     {Op::PushWallets, 3},    {Op::Offline, 3},
         {Op::Cached, 3},        {Op::Online, 5},         {Op::FailWrites, 3},     {Op::Silent, 2},
-        {Op::Restart, 2},       {Op::Kill, 3},           {Op::Join, 4},           {Op::Play, 6},
-        {Op::PushStatistics, 3}, {Op::PullProfile, 3},   {Op::Result, 2},         {Op::PushResults, 2},
+        {Op::Restart, 2},       {Op::Kill, 3},           {Op::Join, 6},           {Op::Play, 8},
+        {Op::PushStatistics, 5}, {Op::PullProfile, 4},   {Op::Result, 2},         {Op::PushResults, 2},
         {Op::PullResults, 2},   {Op::Reward, 2},         {Op::PushRewards, 2},    {Op::PullRewards, 2},
         {Op::LoseAccount, 1},
     };
