@@ -48,7 +48,8 @@ AuthorizationService::AuthorizationService(
     std::shared_ptr<Data::Users::Local::ILocalUserGameStatisticsItemAuthenticator>
         localUserGameStatisticsItemAuthenticator,
     std::shared_ptr<Data::Currencies::Local::ILocalCurrencyAuthenticator> localCurrencyAuthenticator,
-    std::shared_ptr<Data::Wallets::Local::ILocalWalletAuthenticator> localWalletAuthenticator)
+    std::shared_ptr<Data::Wallets::Local::ILocalWalletAuthenticator> localWalletAuthenticator,
+    std::shared_ptr<Domain::IMarkUserRecordsDirtyUseCase> markUserRecordsDirtyUseCase)
     : _cloudAuthorizationGateway(std::move(cloudAuthorizationGateway)),
       _clientGateway(std::move(clientGateway)),
       _gamesRepository(std::move(gamesRepository)),
@@ -69,14 +70,15 @@ AuthorizationService::AuthorizationService(
       _saveRemoteUserGameProfileUseCase(std::move(saveRemoteUserGameProfileUseCase)),
       _localUserGameStatisticsItemAuthenticator(std::move(localUserGameStatisticsItemAuthenticator)),
       _localCurrencyAuthenticator(std::move(localCurrencyAuthenticator)),
-      _localWalletAuthenticator(std::move(localWalletAuthenticator)) {
+      _localWalletAuthenticator(std::move(localWalletAuthenticator)),
+      _markUserRecordsDirtyUseCase(std::move(markUserRecordsDirtyUseCase)) {
     if (!_cloudAuthorizationGateway || !_clientGateway || !_gamesRepository || !_gamesPropertiesRepository ||
         !_localUsersGamesStatisticsRepository || !_localUsersRepository || !_localUsersProfilesRepository ||
         !_remoteUsersProfilesRepository || !_usersAttributesGeneratorGateway || !_localCurrenciesRepository ||
         !_localWalletsRepository || !_pushUserWalletsUseCase || !_getRemoteUserGameProfileUseCase ||
         !_pushUserInfoUseCase || !_saveRemoteUserGameProfileUseCase ||
         !_localUserGameStatisticsItemAuthenticator || !_localCurrencyAuthenticator ||
-        !_localWalletAuthenticator)
+        !_localWalletAuthenticator || !_markUserRecordsDirtyUseCase)
         throw Platform::ArgumentNullException("collaborator");
 }
 
@@ -281,8 +283,12 @@ Task<> AuthorizationService::SyncClients(CloudAuthToken token) {
         _clientGateway->SetUserId(actualClientId);
     } else {
         // The user row takes the cloud id; the rows that refer to it follow by cascade, and
-        // their tokens stay valid because no token source holds the user id.
-        _localUsersRepository->SetLocalUserNewId(_clientGateway->GetUserId(), actualClientId);
+        // their tokens stay valid because no token source holds the user id. The cloud user has
+        // none of them (an account the server lost holds what was pushed before), so all are
+        // marked to be pushed first: a start cut short before the move makes it again.
+        const auto currentClientId = _clientGateway->GetUserId();
+        _markUserRecordsDirtyUseCase->Execute(UserIdArgument(currentClientId));
+        _localUsersRepository->SetLocalUserNewId(currentClientId, actualClientId);
         _clientGateway->SetUserId(actualClientId);
     }
     co_await ValidateClient();

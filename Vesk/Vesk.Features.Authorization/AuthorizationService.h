@@ -27,6 +27,7 @@
 #include "Vesk/Vesk.Domain.Users/IPushUserInfoUseCase.h"
 #include "Vesk/Vesk.Domain.Users/IPushUserWalletsUseCase.h"
 #include "Vesk/Vesk.Domain.Users/ISaveRemoteUserGameProfileUseCase.h"
+#include "Vesk/Vesk.Domain/IMarkUserRecordsDirtyUseCase.h"
 #include "Vesk/Vesk.Features.Authorization/IAuthorizationService.h"
 
 namespace Korvashane::Vesk::Features::Authorization {
@@ -58,7 +59,8 @@ public:
         std::shared_ptr<Data::Users::Local::ILocalUserGameStatisticsItemAuthenticator>
             localUserGameStatisticsItemAuthenticator,
         std::shared_ptr<Data::Currencies::Local::ILocalCurrencyAuthenticator> localCurrencyAuthenticator,
-        std::shared_ptr<Data::Wallets::Local::ILocalWalletAuthenticator> localWalletAuthenticator);
+        std::shared_ptr<Data::Wallets::Local::ILocalWalletAuthenticator> localWalletAuthenticator,
+        std::shared_ptr<Domain::IMarkUserRecordsDirtyUseCase> markUserRecordsDirtyUseCase);
 
     Platform::Async::Task<Core::Entities::User> Authorize() override;
 
@@ -108,6 +110,7 @@ private:
         _localUserGameStatisticsItemAuthenticator;
     const std::shared_ptr<Data::Currencies::Local::ILocalCurrencyAuthenticator> _localCurrencyAuthenticator;
     const std::shared_ptr<Data::Wallets::Local::ILocalWalletAuthenticator> _localWalletAuthenticator;
+    const std::shared_ptr<Domain::IMarkUserRecordsDirtyUseCase> _markUserRecordsDirtyUseCase;
 };
 
 }  // namespace Korvashane::Vesk::Features::Authorization

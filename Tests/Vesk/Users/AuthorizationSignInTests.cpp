@@ -18,6 +18,7 @@
 #include "Vesk/Vesk.Data.Users/Local/LocalUserGameStatisticsItemAuthenticator.h"
 #include "Vesk/Vesk.Data.Wallets/Local/DI/LocalWalletsDataModule.h"
 #include "Vesk/Vesk.Data.Wallets/Local/LocalWalletAuthenticator.h"
+#include "Vesk/Vesk.Domain.Users/MarkUserProfileDirtyUseCase.h"
 #include "Vesk/Vesk.Features.Authorization/AuthorizationService.h"
 
 using namespace Korvashane::Vesk;
@@ -137,7 +138,12 @@ protected:
             pushInfo, saveProfile,
             usersModule->GetLocalUserGameStatisticsItemAuthenticatorProvider()->Provide(),
             currenciesModule.GetLocalCurrencyAuthenticatorProvider()->Provide(),
-            walletsModule.GetLocalWalletAuthenticatorProvider()->Provide());
+            walletsModule.GetLocalWalletAuthenticatorProvider()->Provide(),
+            std::make_shared<Domain::Users::MarkUserProfileDirtyUseCase>(Domain::Users::UserProfileStores{
+                usersModule->GetLocalUsersRepositoryProvider()->Provide(),
+                usersModule->GetLocalUsersGameStatisticsRepositoryProvider()->Provide(), wallets,
+                usersModule->GetLocalUserGameStatisticsItemAuthenticatorProvider()->Provide(),
+                walletsModule.GetLocalWalletAuthenticatorProvider()->Provide()}));
     }
     void TearDown() override { Platform::Device::DeviceInfo::SetUniqueIdentifierForTests(std::nullopt); }
 

@@ -19,24 +19,10 @@
 #include "Platform/Storage/Files.h"
 #include "Tests/Support/LogCapture.h"
 #include "Tests/Support/ShippedConfiguration.h"
+#include "Tests/Support/VeskGameStart.h"
 #include "Tests/Support/VeskInstallations.h"
-#include "Vesk/Vesk.Data.Authorization/DI/AuthorizationDataModule.h"
-#include "Vesk/Vesk.Data.Client/DI/ClientDataModule.h"
-#include "Vesk/Vesk.Data.Currencies/Local/DI/LocalCurrenciesDataModule.h"
-#include "Vesk/Vesk.Data.Facebook/DI/FacebookDataModule.h"
-#include "Vesk/Vesk.Data.Games/Local/DI/LocalGamesDataModule.h"
-#include "Vesk/Vesk.Data.Google/DI/GoogleDataModule.h"
-#include "Vesk/Vesk.Data.SharedPreferences/DI/SharedPreferencesDataModule.h"
 #include "Vesk/Vesk.Data.SharedPreferences/SharedPreferencesGateway.h"
-#include "Vesk/Vesk.Data.Users/DI/UsersDataModule.h"
-#include "Vesk/Vesk.Data.Users/Local/DI/LocalUsersDataModule.h"
-#include "Vesk/Vesk.Data.Users/Remote/DI/RemoteUsersDataModule.h"
-#include "Vesk/Vesk.Data.Wallets/Local/DI/LocalWalletsDataModule.h"
 #include "Vesk/Vesk.Data.Wallets/Local/LocalWalletAuthenticator.h"
-#include "Vesk/Vesk.Data.Wallets/Remote/DI/RemoteWalletsDataModule.h"
-#include "Vesk/Vesk.Domain.Users/DI/UsersDomainModule.h"
-#include "Vesk/Vesk.Features.Authorization/DI/AuthorizationFeatureModule.h"
-#include "Vesk/Vesk.Features.Initialization/DI/InitializationFeatureModule.h"
 
 namespace {
 
@@ -44,37 +30,7 @@ namespace VK = Korvashane::Vesk;
 using VK::Data::Wallets::Local::LocalWallet;
 using VK::Data::Wallets::Local::LocalWalletAuthenticator;
 
-// One start of the game: every module built afresh over the installation's folder.
-struct GameStart {
-    explicit GameStart(TestSupport::VeskInstallation& installation) {
-        installation.Start();
-        auto databaseCore = installation.databaseCore;
-        auto cloudCore = installation.cloudCore;
-        auto preferences = std::make_shared<VK::Data::SharedPreferences::DI::SharedPreferencesDataModule>(databaseCore);
-        auto usersData = std::make_shared<VK::Data::Users::DI::UsersDataModule>();
-        auto localUsers = std::make_shared<VK::Data::Users::Local::DI::LocalUsersDataModule>(databaseCore);
-        auto remoteUsers = std::make_shared<VK::Data::Users::Remote::DI::RemoteUsersDataModule>(cloudCore);
-        auto localGames = std::make_shared<VK::Data::Games::Local::DI::LocalGamesDataModule>(databaseCore);
-        localWallets = std::make_shared<VK::Data::Wallets::Local::DI::LocalWalletsDataModule>(databaseCore);
-        auto remoteWallets = std::make_shared<VK::Data::Wallets::Remote::DI::RemoteWalletsDataModule>(cloudCore);
-        client = std::make_shared<VK::Data::Client::DI::ClientDataModule>(databaseCore);
-        usersDomain = std::make_shared<VK::Domain::Users::DI::UsersDomainModule>(localGames, localUsers, remoteUsers,
-                                                                                 localWallets, remoteWallets);
-        initialization = std::make_shared<VK::Features::Initialization::DI::InitializationFeatureModule>(
-            cloudCore, databaseCore, usersData, preferences);
-        authorization = std::make_shared<VK::Features::Authorization::DI::AuthorizationFeatureModule>(
-            std::make_shared<VK::Data::Authorization::AuthorizationDataModule>(cloudCore), client, localGames, usersData,
-            localUsers, remoteUsers, std::make_shared<VK::Data::Currencies::Local::DI::LocalCurrenciesDataModule>(databaseCore),
-            std::make_shared<VK::Data::Facebook::DI::FacebookDataModule>(),
-            std::make_shared<VK::Data::Google::DI::GoogleDataModule>(), localWallets, usersDomain);
-    }
-
-    std::shared_ptr<VK::Data::Wallets::Local::DI::LocalWalletsDataModule> localWallets;
-    std::shared_ptr<VK::Domain::Users::DI::UsersDomainModule> usersDomain;
-    std::shared_ptr<VK::Data::Client::DI::ClientDataModule> client;
-    std::shared_ptr<VK::Features::Initialization::DI::InitializationFeatureModule> initialization;
-    std::shared_ptr<VK::Features::Authorization::DI::AuthorizationFeatureModule> authorization;
-};
+using GameStart = TestSupport::VeskGameStart;
 
 class SignInWiringTest : public TestSupport::VeskInstallationsFixture {
 protected:

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Vesk/Vesk.Core/Entities/DcDaysProgress.h"
+#include "Vesk/Vesk.Data.DailyChallenges/Local/ILocalDcDayResultAuthenticator.h"
 #include "Vesk/Vesk.Data.DailyChallenges/Local/LocalDcDayResult.h"
 
 namespace Korvashane::Vesk::Data::DailyChallenges::Local {
@@ -37,6 +38,10 @@ public:
     // its progress, while it still holds `storedToken`: such a row is not the player's, so the
     // rule that a day at 100 never changes does not protect it.
     virtual void ReplaceLocalDcDayResult(const LocalDcDayResult& result, const std::string& storedToken) = 0;
+    // Every clean day row of the user whose token verifies, in one transaction; a row that
+    // fails its check keeps its flag.
+    virtual void MarkAllLocalDcDaysResultsDirty(const std::string& userId,
+                                                const ILocalDcDayResultAuthenticator& authenticator) = 0;
 };
 
 }  // namespace Korvashane::Vesk::Data::DailyChallenges::Local

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "Vesk/Vesk.Data.DailyChallenges/Local/ILocalDcGameSaveAuthenticator.h"
 #include "Vesk/Vesk.Data.DailyChallenges/Local/LocalDcGameSave.h"
 
 namespace Korvashane::Vesk::Data::DailyChallenges::Local {
@@ -25,6 +26,10 @@ public:
     // Marks the given saves dirty again, each only while still clean and holding the token
     // it was sent with.
     virtual void RestoreLocalDcGamesSavesDirty(const std::vector<LocalDcGameSave>& gameSaves) = 0;
+    // Every clean save of the user whose token verifies, in one transaction; a save that fails
+    // its check keeps its flag.
+    virtual void MarkAllLocalDcGamesSavesDirty(const std::string& userId,
+                                               const ILocalDcGameSaveAuthenticator& authenticator) = 0;
 };
 
 }  // namespace Korvashane::Vesk::Data::DailyChallenges::Local

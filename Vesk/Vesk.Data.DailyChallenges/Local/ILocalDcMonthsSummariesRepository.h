@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "Vesk/Vesk.Data.DailyChallenges/Local/ILocalDcMonthResultAuthenticator.h"
+#include "Vesk/Vesk.Data.DailyChallenges/Local/ILocalDcUserMonthRewardAuthenticator.h"
 #include "Vesk/Vesk.Data.DailyChallenges/Local/LocalDcMonthSummary.h"
 
 namespace Korvashane::Vesk::Data::DailyChallenges::Local {
@@ -24,6 +26,11 @@ public:
     // given month that were dirty as given, each only while still clean and holding the token
     // it had then. A row that was clean stays clean. One transaction.
     virtual void RestoreLocalDcMonthSummariesDirty(const std::vector<LocalDcMonthSummary>& summaries) = 0;
+    // Every clean month result and reward row of the user whose token verifies, in one
+    // transaction; a row that fails its check keeps its flag.
+    virtual void MarkAllLocalDcMonthSummariesDirty(const std::string& userId,
+                                                   const ILocalDcMonthResultAuthenticator& monthAuthenticator,
+                                                   const ILocalDcUserMonthRewardAuthenticator& rewardAuthenticator) = 0;
 };
 
 }  // namespace Korvashane::Vesk::Data::DailyChallenges::Local

@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "Platform/Core/Exceptions.h"
+#include "Vesk/Vesk.Core.Database/CleanRowsMarking.h"
 #include "Vesk/Vesk.Core.Database/ColumnValueMapper.h"
 #include "Vesk/Vesk.Core/DI/Mapper.h"
 #include "Vesk/Vesk.Data.DailyChallenges/Local/DailyChallengesDaysResultsQueries.h"
@@ -112,6 +113,19 @@ void LocalDcDaysResultsRepository::ReplaceLocalDcDayResult(const LocalDcDayResul
         "WHERE USER_ID = ? AND DAY_TIMESTAMP = ? AND TOKEN = ?;",
         result.Progress(), result.UpdatedAt(), row.Token(), LocalTransaction::Flag(row.IsDirty()),
         result.UserId(), result.DayTimestamp(), storedToken);
+}
+
+void LocalDcDaysResultsRepository::MarkAllLocalDcDaysResultsDirty(const std::string& userId,
+                                                                  const ILocalDcDayResultAuthenticator& authenticator) {
+    Core::Database::MarkCleanRowsDirty<LocalDcDayResult>(
+        *_database,
+        {[&] { return _database->Fetch(Queries::GetSelectResultsByUserAndDirtyFlagQuery(), *_mapper, userId, 0); },
+         [&](const LocalDcDayResult& row) { return authenticator.IsAuthentic(row); },
+         [](Core::Database::IDatabase& database, const LocalDcDayResult& row) {
+             database.Execute("UPDATE DAILY_CHALLENGES_DAYS_RESULTS SET IS_DIRTY = 1 WHERE USER_ID = ? AND "
+                              "DAY_TIMESTAMP = ? AND TOKEN = ?;",
+                              row.DcDayResult().UserId(), row.DcDayResult().DayTimestamp(), row.Token());
+         }});
 }
 
 }  // namespace Korvashane::Vesk::Data::DailyChallenges::Local

@@ -23,6 +23,8 @@ public:
                                                      std::int64_t endDate) override;
     void RestoreLocalDcDaysResultsDirty(const std::vector<LocalDcDayResult>& results) override;
     void ReplaceLocalDcDayResult(const LocalDcDayResult& result, const std::string& storedToken) override;
+    void MarkAllLocalDcDaysResultsDirty(const std::string& userId,
+                                        const ILocalDcDayResultAuthenticator& authenticator) override;
 
 private:
     std::shared_ptr<Core::Database::IDatabase> _database;

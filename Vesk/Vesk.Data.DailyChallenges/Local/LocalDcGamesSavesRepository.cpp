@@ -1,6 +1,7 @@
 #include "Vesk/Vesk.Data.DailyChallenges/Local/LocalDcGamesSavesRepository.h"
 
 #include "Platform/Core/Exceptions.h"
+#include "Vesk/Vesk.Core.Database/CleanRowsMarking.h"
 #include "Vesk/Vesk.Data.DailyChallenges/Local/LocalTransaction.h"
 
 namespace Korvashane::Vesk::Data::DailyChallenges::Local {
@@ -73,6 +74,25 @@ void LocalDcGamesSavesRepository::RestoreLocalDcGamesSavesDirty(
                 "AND DAILY_CHALLENGE_DAY_RESULT_DAY_TIMESTAMP = ? AND TOKEN = ? AND IS_DIRTY = 0;",
                 row.DcGameSave().UserId(), row.DcGameSave().DayTimestamp(), row.Token());
     });
+}
+
+void LocalDcGamesSavesRepository::MarkAllLocalDcGamesSavesDirty(const std::string& userId,
+                                                                const ILocalDcGameSaveAuthenticator& authenticator) {
+    Core::Database::MarkCleanRowsDirty<LocalDcGameSave>(
+        *_database,
+        {[&] {
+             return _database->Fetch(
+                 "SELECT * FROM DAILY_CHALLENGES_GAMES_SAVES WHERE DAILY_CHALLENGE_DAY_RESULT_USER_ID = ? AND "
+                 "IS_DIRTY = 0;",
+                 *_mapper, userId);
+         },
+         [&](const LocalDcGameSave& row) { return authenticator.IsAuthentic(row); },
+         [](Core::Database::IDatabase& database, const LocalDcGameSave& row) {
+             database.Execute("UPDATE DAILY_CHALLENGES_GAMES_SAVES SET IS_DIRTY = 1 WHERE "
+                              "DAILY_CHALLENGE_DAY_RESULT_USER_ID = ? AND DAILY_CHALLENGE_DAY_RESULT_DAY_TIMESTAMP = ? "
+                              "AND TOKEN = ?;",
+                              row.DcGameSave().UserId(), row.DcGameSave().DayTimestamp(), row.Token());
+         }});
 }
 
 }  // namespace Korvashane::Vesk::Data::DailyChallenges::Local

@@ -18,6 +18,8 @@ public:
                                                       std::int64_t dayTimestamp) override;
     std::vector<LocalDcGameSave> GetDirtyLocalDcGamesSaves(const std::string& userId) override;
     void RestoreLocalDcGamesSavesDirty(const std::vector<LocalDcGameSave>& gameSaves) override;
+    void MarkAllLocalDcGamesSavesDirty(const std::string& userId,
+                                       const ILocalDcGameSaveAuthenticator& authenticator) override;
 
 private:
     std::shared_ptr<Core::Database::IDatabase> _database;

@@ -62,4 +62,25 @@ void LocalDcMonthsSummariesRepository::RestoreLocalDcMonthSummariesDirty(
     });
 }
 
+void LocalDcMonthsSummariesRepository::MarkAllLocalDcMonthSummariesDirty(
+    const std::string& userId, const ILocalDcMonthResultAuthenticator& monthAuthenticator,
+    const ILocalDcUserMonthRewardAuthenticator& rewardAuthenticator) {
+    LocalTransaction::Run(*_database, [&] {
+        for (const auto& summary : GetLocalDcMonthsSummaries(userId)) {
+            const auto& result = summary.Result();
+            if (!result.IsDirty() && monthAuthenticator.IsAuthentic(result))
+                _database->Execute(
+                    "UPDATE DAILY_CHALLENGES_MONTHS_RESULTS SET IS_DIRTY = 1 WHERE USER_ID = ? AND "
+                    "MONTH_TIMESTAMP = ? AND TOKEN = ?;",
+                    result.DcMonthResult().UserId(), result.DcMonthResult().MonthTimestamp(), result.Token());
+            const auto& reward = summary.UserReward();
+            if (reward && !reward->IsDirty() && rewardAuthenticator.IsAuthentic(*reward))
+                _database->Execute(
+                    "UPDATE DAILY_CHALLENGES_USERS_MONTHS_REWARDS SET IS_DIRTY = 1 WHERE USER_ID = ? AND "
+                    "MONTH_TIMESTAMP = ? AND TOKEN = ?;",
+                    reward->UserId(), reward->MonthTimestamp(), reward->Token());
+        }
+    });
+}
+
 }  // namespace Korvashane::Vesk::Data::DailyChallenges::Local

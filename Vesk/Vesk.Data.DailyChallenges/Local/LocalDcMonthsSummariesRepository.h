@@ -17,6 +17,9 @@ public:
     std::vector<LocalDcMonthSummary> GetLocalDcMonthsSummaries(const std::string& userId) override;
     void SetLocalDcMonthSummariesDirty(const std::string& userId, bool isDirty) override;
     void RestoreLocalDcMonthSummariesDirty(const std::vector<LocalDcMonthSummary>& summaries) override;
+    void MarkAllLocalDcMonthSummariesDirty(const std::string& userId,
+                                           const ILocalDcMonthResultAuthenticator& monthAuthenticator,
+                                           const ILocalDcUserMonthRewardAuthenticator& rewardAuthenticator) override;
 
 private:
     std::shared_ptr<Core::Database::IDatabase> _database;

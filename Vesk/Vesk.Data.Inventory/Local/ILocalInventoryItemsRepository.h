@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "Vesk/Vesk.Data.Inventory/Local/ILocalInventoryItemAuthenticator.h"
 #include "Vesk/Vesk.Data.Inventory/Local/LocalInventoryItem.h"
 #include "Vesk/Vesk.Data.Inventory/Local/LocalInventoryItemRawData.h"
 
@@ -29,6 +30,10 @@ public:
     // In one transaction, each row takes the item's values whatever it held: for rows whose
     // token fails, which are nobody's amounts to keep.
     virtual void ReplaceLocalInventoryItems(const std::vector<LocalInventoryItemRawData>& items) = 0;
+    // Every clean row of the user whose token verifies, in one transaction; a row that fails
+    // its check keeps its flag.
+    virtual void MarkAllLocalInventoryItemsDirty(const std::string& userId,
+                                                 const ILocalInventoryItemAuthenticator& authenticator) = 0;
 };
 
 }  // namespace Korvashane::Vesk::Data::Inventory::Local

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "Platform/Core/Exceptions.h"
+#include "Vesk/Vesk.Core.Database/CleanRowsMarking.h"
 #include "Vesk/Vesk.Core.Database/Migrations/MigrationSteps.h"
 
 namespace Korvashane::Vesk::Data::Inventory::Local {
@@ -78,6 +79,18 @@ std::vector<LocalInventoryItem> LocalInventoryItemsRepository::GetLocalInventory
 
 void LocalInventoryItemsRepository::ReplaceLocalInventoryItems(const std::vector<LocalInventoryItemRawData>& items) {
     Upsert(items, kReplaceItem);
+}
+
+void LocalInventoryItemsRepository::MarkAllLocalInventoryItemsDirty(const std::string& userId,
+                                                                    const ILocalInventoryItemAuthenticator& authenticator) {
+    Core::Database::MarkCleanRowsDirty<LocalInventoryItem>(
+        *_database, {[&] { return GetLocalInventoryItems(userId); },
+                     [&](const LocalInventoryItem& row) { return authenticator.IsAuthentic(row); },
+                     [&](Core::Database::IDatabase& database, const LocalInventoryItem& row) {
+                         database.Execute("UPDATE USERS_INVENTORY_ITEMS SET IS_DIRTY = 1 WHERE USER_ID = ? AND "
+                                          "CATALOG_ITEM_ID = ? AND TOKEN = ?;",
+                                          userId, row.InventoryItem().CatalogItem().Id(), row.Token());
+                     }});
 }
 
 void LocalInventoryItemsRepository::Upsert(const std::vector<LocalInventoryItemRawData>& items, const std::string& sql) {

@@ -19,6 +19,8 @@ public:
                                      bool isDirty) override;
     std::vector<LocalInventoryItem> GetLocalInventoryItems(const std::string& userId) override;
     void ReplaceLocalInventoryItems(const std::vector<LocalInventoryItemRawData>& items) override;
+    void MarkAllLocalInventoryItemsDirty(const std::string& userId,
+                                         const ILocalInventoryItemAuthenticator& authenticator) override;
 
 private:
     void Upsert(const std::vector<LocalInventoryItemRawData>& items, const std::string& sql);

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "Vesk/Vesk.Data.Tournaments/Local/ILocalTournamentPlayerGameStatisticsItemAuthenticator.h"
 #include "Vesk/Vesk.Data.Tournaments/Local/LocalTournamentPlayerGameStatisticsItem.h"
 
 namespace Korvashane::Vesk::Data::Tournaments::Local {
@@ -27,6 +28,10 @@ public:
     // with: a push whose write failed gives back the flags it cleared, and a row written since
     // (a new value, a pull) keeps the flag its writer gave it.
     virtual void RestoreDirty(const std::vector<LocalTournamentPlayerGameStatisticsItem>& items) = 0;
+    // Every clean row of the user, in every season, whose token verifies, in one transaction; a
+    // row that fails its check keeps its flag.
+    virtual void MarkAllDirty(const std::string& userId,
+                              const ILocalTournamentPlayerGameStatisticsItemAuthenticator& authenticator) = 0;
 };
 
 }  // namespace Korvashane::Vesk::Data::Tournaments::Local

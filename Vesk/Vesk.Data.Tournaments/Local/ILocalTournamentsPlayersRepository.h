@@ -27,6 +27,8 @@ public:
     // with (the row has no token): a push whose write failed gives back the flag it cleared,
     // and a row written since (a pull) keeps the flag its writer gave it.
     virtual void RestoreDirty(const LocalTournamentPlayer& player) = 0;
+    // Every row of the user, in every season (the rows have no token).
+    virtual void MarkAllDirty(const std::string& userId) = 0;
 };
 
 }  // namespace Korvashane::Vesk::Data::Tournaments::Local

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "Vesk/Vesk.Data.Tournaments/Local/ILocalTournamentPlayerResultAuthenticator.h"
 #include "Vesk/Vesk.Data.Tournaments/Local/LocalTournamentPlayerResult.h"
 
 namespace Korvashane::Vesk::Data::Tournaments::Local {
@@ -33,6 +34,9 @@ public:
     // with: a push whose write failed gives back the flags it cleared, and a row written since
     // (a new save, a pull) keeps the flag its writer gave it.
     virtual void RestoreDirty(const std::vector<LocalTournamentPlayerResult>& results) = 0;
+    // Every clean row of the user, in every season, whose token verifies, in one transaction; a
+    // row that fails its check keeps its flag.
+    virtual void MarkAllDirty(const std::string& userId, const ILocalTournamentPlayerResultAuthenticator& authenticator) = 0;
 };
 
 }  // namespace Korvashane::Vesk::Data::Tournaments::Local

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "Vesk/Vesk.Data.Tournaments/Local/ILocalTournamentPlayerRewardAuthenticator.h"
 #include "Vesk/Vesk.Data.Tournaments/Local/LocalPlainTournamentPlayerReward.h"
 #include "Vesk/Vesk.Data.Tournaments/Local/LocalTournamentPlayerReward.h"
 
@@ -28,6 +29,9 @@ public:
     // with, in its group: a push whose write failed gives back the flags it cleared, and a row
     // written since (a new reward, a pull) keeps the flag its writer gave it.
     virtual void RestoreDirty(const std::vector<LocalTournamentPlayerReward>& rewards) = 0;
+    // Every clean row of the user, in every season, whose token verifies, in one transaction; a
+    // row that fails its check keeps its flag.
+    virtual void MarkAllDirty(const std::string& userId, const ILocalTournamentPlayerRewardAuthenticator& authenticator) = 0;
 };
 
 }  // namespace Korvashane::Vesk::Data::Tournaments::Local

@@ -1,6 +1,7 @@
 #include "Vesk/Vesk.Data.Tournaments/Local/LocalTournamentsPlayersGamesStatisticsRepository.h"
 
 #include "Platform/Core/Exceptions.h"
+#include "Vesk/Vesk.Core.Database/CleanRowsMarking.h"
 #include "Vesk/Vesk.Core.Database/Migrations/MigrationSteps.h"
 #include "Vesk/Vesk.Data.Tournaments/Local/TournamentsPlayersGamesStatisticsQueries.h"
 
@@ -75,6 +76,30 @@ void LocalTournamentsPlayersGamesStatisticsRepository::RestoreDirty(
                 statistic.GamePropertyValue().GamePropertyId(), row.Token());
         }
     });
+}
+
+void LocalTournamentsPlayersGamesStatisticsRepository::MarkAllDirty(
+    const std::string& userId, const ILocalTournamentPlayerGameStatisticsItemAuthenticator& authenticator) {
+    Core::Database::MarkCleanRowsDirty<LocalTournamentPlayerGameStatisticsItem>(
+        *_database,
+        {[&] {
+             return _database->Fetch(
+                 TournamentsPlayersGamesStatisticsQueries::BeginSelectTournamentPlayerGameStatisticsQuery() +
+                     " WHERE TOURNAMENTS_PLAYERS_GAMES_STATISTICS.USER_ID = ? AND "
+                     "TOURNAMENTS_PLAYERS_GAMES_STATISTICS.IS_DIRTY = 0;",
+                 *_itemFromCursorMapper, userId);
+         },
+         [&](const LocalTournamentPlayerGameStatisticsItem& row) { return authenticator.IsAuthentic(row); },
+         [](Core::Database::IDatabase& database, const LocalTournamentPlayerGameStatisticsItem& row) {
+             const auto& item = row.TournamentPlayerGameStatisticsItem();
+             const auto& statistic = item.StatisticsItem();
+             database.Execute(
+                 "UPDATE TOURNAMENTS_PLAYERS_GAMES_STATISTICS SET IS_DIRTY = 1 WHERE USER_ID = ? AND "
+                 "TOURNAMENT_ID = ? AND TOURNAMENT_SEASON_ID = ? AND GAME_ID = ? AND GAME_PROPERTY_ID = ? AND "
+                 "TOKEN = ?;",
+                 statistic.UserId(), item.TournamentId(), item.TournamentSeasonId(), statistic.GameId(),
+                 statistic.GamePropertyValue().GamePropertyId(), row.Token());
+         }});
 }
 
 void LocalTournamentsPlayersGamesStatisticsRepository::WriteBatch(

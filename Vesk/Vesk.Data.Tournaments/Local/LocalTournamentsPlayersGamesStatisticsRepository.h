@@ -26,6 +26,8 @@ public:
     void SetDirty(const std::string& userId, const std::string& tournamentId, const std::string& seasonId,
                   bool isDirty) override;
     void RestoreDirty(const std::vector<LocalTournamentPlayerGameStatisticsItem>& items) override;
+    void MarkAllDirty(const std::string& userId,
+                      const ILocalTournamentPlayerGameStatisticsItemAuthenticator& authenticator) override;
 
 private:
     void WriteBatch(const char* statement, const std::vector<LocalTournamentPlayerGameStatisticsItem>& items);

@@ -74,4 +74,8 @@ void LocalTournamentsPlayersRepository::RestoreDirty(const LocalTournamentPlayer
         entry.Player().UserId(), entry.TournamentId(), entry.TournamentSeasonId(), entry.JoinedAt());
 }
 
+void LocalTournamentsPlayersRepository::MarkAllDirty(const std::string& userId) {
+    _database->Execute("UPDATE TOURNAMENTS_PLAYERS SET IS_DIRTY = 1 WHERE USER_ID = ?;", userId);
+}
+
 }  // namespace Korvashane::Vesk::Data::Tournaments::Local

@@ -19,6 +19,7 @@ public:
     void SetDirty(const std::string& userId, const std::string& tournamentId, const std::string& seasonId,
                   bool isDirty) override;
     void RestoreDirty(const LocalTournamentPlayer& player) override;
+    void MarkAllDirty(const std::string& userId) override;
 
 private:
     std::shared_ptr<Core::Database::IDatabase> _database;

@@ -1,6 +1,7 @@
 #include "Vesk/Vesk.Data.Tournaments/Local/LocalTournamentsPlayersResultsRepository.h"
 
 #include "Platform/Core/Exceptions.h"
+#include "Vesk/Vesk.Core.Database/CleanRowsMarking.h"
 #include "Vesk/Vesk.Core.Database/ColumnValueMapper.h"
 #include "Vesk/Vesk.Core.Database/Migrations/MigrationSteps.h"
 
@@ -108,6 +109,20 @@ void LocalTournamentsPlayersResultsRepository::RestoreDirty(
                 result.UserId(), result.TournamentId(), result.TournamentSeasonId(), row.Token());
         }
     });
+}
+
+void LocalTournamentsPlayersResultsRepository::MarkAllDirty(const std::string& userId,
+                                                            const ILocalTournamentPlayerResultAuthenticator& authenticator) {
+    Core::Database::MarkCleanRowsDirty<LocalTournamentPlayerResult>(
+        *_database, {[&] { return GetLocalTournamentPlayerResults(userId, false); },
+                     [&](const LocalTournamentPlayerResult& row) { return authenticator.IsAuthentic(row); },
+                     [](Core::Database::IDatabase& database, const LocalTournamentPlayerResult& row) {
+                         const auto& result = row.Result();
+                         database.Execute(
+                             "UPDATE TOURNAMENTS_PLAYERS_RESULTS SET IS_DIRTY = 1 WHERE USER_ID = ? AND "
+                             "TOURNAMENT_ID = ? AND TOURNAMENT_SEASON_ID = ? AND TOKEN = ?;",
+                             result.UserId(), result.TournamentId(), result.TournamentSeasonId(), row.Token());
+                     }});
 }
 
 void LocalTournamentsPlayersResultsRepository::WriteBatch(

@@ -29,6 +29,7 @@ public:
     void SetDirty(const std::string& userId, const std::string& tournamentId, const std::string& seasonId,
                   bool isDirty) override;
     void RestoreDirty(const std::vector<LocalTournamentPlayerResult>& results) override;
+    void MarkAllDirty(const std::string& userId, const ILocalTournamentPlayerResultAuthenticator& authenticator) override;
 
 private:
     void WriteBatch(const char* statement, const std::vector<LocalTournamentPlayerResult>& results);

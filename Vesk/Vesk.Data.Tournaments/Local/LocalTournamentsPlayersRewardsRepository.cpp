@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "Platform/Core/Exceptions.h"
+#include "Vesk/Vesk.Core.Database/CleanRowsMarking.h"
 #include "Vesk/Vesk.Core.Database/ColumnValueMapper.h"
 #include "Vesk/Vesk.Core.Database/Migrations/MigrationSteps.h"
 #include "Vesk/Vesk.Data.Tournaments/Local/RewardGroupRefusedException.h"
@@ -97,6 +98,23 @@ void LocalTournamentsPlayersRewardsRepository::RestoreDirty(
                 reward.GamePropertyId(), reward.Place(), row.Token());
         }
     });
+}
+
+void LocalTournamentsPlayersRewardsRepository::MarkAllDirty(const std::string& userId,
+                                                            const ILocalTournamentPlayerRewardAuthenticator& authenticator) {
+    // The seasons that hold a clean row answer all their rows: the dirty ones are skipped.
+    Core::Database::MarkCleanRowsDirty<LocalTournamentPlayerReward>(
+        *_database, {[&] { return GetAllSeasonsLocalTournamentPlayerRewards(userId, false); },
+                     [&](const LocalTournamentPlayerReward& row) { return authenticator.IsAuthentic(row); },
+                     [](Core::Database::IDatabase& database, const LocalTournamentPlayerReward& row) {
+                         const auto& reward = row.TournamentPlayerReward();
+                         database.Execute(
+                             "UPDATE TOURNAMENTS_PLAYERS_REWARDS SET IS_DIRTY = 1 WHERE USER_ID = ? AND "
+                             "TOURNAMENT_ID = ? AND TOURNAMENT_SEASON_ID = ? AND GAME_ID = ? AND "
+                             "GAME_PROPERTY_ID = ? AND PLACE = ? AND TOKEN = ?;",
+                             reward.UserId(), reward.TournamentId(), reward.TournamentSeasonId(), reward.GameId(),
+                             reward.GamePropertyId(), reward.Place(), row.Token());
+                     }});
 }
 
 void LocalTournamentsPlayersRewardsRepository::InsertReward(Core::Database::IDatabase& database,

@@ -22,6 +22,7 @@ public:
     void AddOrReplace(const std::vector<LocalPlainTournamentPlayerReward>& rewards) override;
     void SetDirty(const std::string& userId, bool isDirty) override;
     void RestoreDirty(const std::vector<LocalTournamentPlayerReward>& rewards) override;
+    void MarkAllDirty(const std::string& userId, const ILocalTournamentPlayerRewardAuthenticator& authenticator) override;
 
 private:
     void InsertReward(Core::Database::IDatabase& database, const LocalPlainTournamentPlayerReward& row);

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "Vesk/Vesk.Data.Users/Local/ILocalUserGameStatisticsItemAuthenticator.h"
 #include "Vesk/Vesk.Data.Users/Local/LocalUserGameStatisticsItem.h"
 
 namespace Korvashane::Vesk::Data::Users::Local {
@@ -25,6 +26,10 @@ public:
     virtual void UpdateLocalUserGameStatistics(
         const std::vector<LocalUserGameStatisticsItem>& gameStatisticsValues) = 0;
     virtual void SetLocalUserGameStatisticsDirty(const std::string& userId, bool isDirty) = 0;
+    // Every clean row of the user whose token verifies, in one transaction; a row that fails
+    // its check keeps its flag.
+    virtual void MarkAllLocalUserGameStatisticsDirty(const std::string& userId,
+                                                     const ILocalUserGameStatisticsItemAuthenticator& authenticator) = 0;
 };
 
 }  // namespace Korvashane::Vesk::Data::Users::Local

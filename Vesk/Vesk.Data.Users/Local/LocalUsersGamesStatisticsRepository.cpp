@@ -4,6 +4,7 @@
 #include <string>
 
 #include "Platform/Core/Exceptions.h"
+#include "Vesk/Vesk.Core.Database/CleanRowsMarking.h"
 
 namespace Korvashane::Vesk::Data::Users::Local {
 
@@ -83,6 +84,20 @@ void LocalUsersGamesStatisticsRepository::SetLocalUserGameStatisticsDirty(const 
                                                                           bool isDirty) {
     _database->Execute("UPDATE USERS_GAMES_STATISTICS SET IS_DIRTY = ? WHERE USER_ID = ?;", Flag(isDirty),
                        userId);
+}
+
+void LocalUsersGamesStatisticsRepository::MarkAllLocalUserGameStatisticsDirty(
+    const std::string& userId, const ILocalUserGameStatisticsItemAuthenticator& authenticator) {
+    Core::Database::MarkCleanRowsDirty<LocalUserGameStatisticsItem>(
+        *_database,
+        {[&] { return GetLocalUserGameStatistics(userId); },
+         [&](const LocalUserGameStatisticsItem& row) { return authenticator.IsAuthentic(row); },
+         [](Core::Database::IDatabase& database, const LocalUserGameStatisticsItem& row) {
+             const auto& item = row.StatisticsItem();
+             database.Execute("UPDATE USERS_GAMES_STATISTICS SET IS_DIRTY = 1 WHERE USER_ID = ? AND GAME_ID = ? AND "
+                              "GAME_PROPERTY_ID = ? AND TOKEN = ?;",
+                              item.UserId(), item.GameId(), item.GamePropertyValue().GamePropertyId(), row.Token());
+         }});
 }
 
 void LocalUsersGamesStatisticsRepository::InsertRow(const LocalUserGameStatisticsItem& row,

@@ -27,6 +27,8 @@ public:
     void UpdateLocalUserGameStatistics(
         const std::vector<LocalUserGameStatisticsItem>& gameStatisticsValues) override;
     void SetLocalUserGameStatisticsDirty(const std::string& userId, bool isDirty) override;
+    void MarkAllLocalUserGameStatisticsDirty(const std::string& userId,
+                                             const ILocalUserGameStatisticsItemAuthenticator& authenticator) override;
 
 private:
     using RowWriter =

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "Vesk/Vesk.Data.Wallets/Local/ILocalWalletAuthenticator.h"
 #include "Vesk/Vesk.Data.Wallets/Local/LocalWallet.h"
 
 namespace Korvashane::Vesk::Data::Wallets::Local {
@@ -19,6 +20,9 @@ public:
     // Sets balance, token and dirty flag of each existing row; creates none.
     virtual void UpdateLocalWallets(const std::vector<LocalWallet>& localWallets) = 0;
     virtual void SetLocalWalletsDirty(const std::string& userId, bool isDirty) = 0;
+    // Every clean wallet of the user whose token verifies, in one transaction; a wallet that
+    // fails its check keeps its flag.
+    virtual void MarkAllLocalWalletsDirty(const std::string& userId, const ILocalWalletAuthenticator& authenticator) = 0;
 };
 
 }  // namespace Korvashane::Vesk::Data::Wallets::Local

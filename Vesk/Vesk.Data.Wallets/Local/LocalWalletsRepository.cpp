@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "Platform/Core/Exceptions.h"
+#include "Vesk/Vesk.Core.Database/CleanRowsMarking.h"
 #include "Vesk/Vesk.Core.Database/Migrations/MigrationSteps.h"
 
 namespace Korvashane::Vesk::Data::Wallets::Local {
@@ -48,6 +49,18 @@ void LocalWalletsRepository::UpdateLocalWallets(const std::vector<LocalWallet>& 
 
 void LocalWalletsRepository::SetLocalWalletsDirty(const std::string& userId, bool isDirty) {
     _database->Execute("UPDATE WALLETS SET IS_DIRTY = ? WHERE USER_ID = ?;", Flag(isDirty), userId);
+}
+
+void LocalWalletsRepository::MarkAllLocalWalletsDirty(const std::string& userId,
+                                                      const ILocalWalletAuthenticator& authenticator) {
+    Core::Database::MarkCleanRowsDirty<LocalWallet>(
+        *_database, {[&] { return GetLocalWallets(userId); },
+                     [&](const LocalWallet& row) { return authenticator.IsAuthentic(row); },
+                     [](Core::Database::IDatabase& database, const LocalWallet& row) {
+                         database.Execute(
+                             "UPDATE WALLETS SET IS_DIRTY = 1 WHERE USER_ID = ? AND CURRENCY_ID = ? AND TOKEN = ?;",
+                             row.Wallet().UserId(), row.Wallet().CurrencyId(), row.Token());
+                     }});
 }
 
 void LocalWalletsRepository::WriteBatch(const std::vector<LocalWallet>& localWallets,

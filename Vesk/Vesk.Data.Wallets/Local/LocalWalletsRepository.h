@@ -18,6 +18,7 @@ public:
     void AddOrIgnoreLocalWallets(const std::vector<LocalWallet>& localWallets) override;
     void UpdateLocalWallets(const std::vector<LocalWallet>& localWallets) override;
     void SetLocalWalletsDirty(const std::string& userId, bool isDirty) override;
+    void MarkAllLocalWalletsDirty(const std::string& userId, const ILocalWalletAuthenticator& authenticator) override;
 
 private:
     // One transaction around the rows; a failure rolls it back and is raised as an

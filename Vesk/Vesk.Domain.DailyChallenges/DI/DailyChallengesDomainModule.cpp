@@ -8,6 +8,7 @@
 #include "Vesk/Vesk.Domain.DailyChallenges/EmptyDcMonthSummaryFactory.h"
 #include "Vesk/Vesk.Domain.DailyChallenges/GetDcMonthSummaryUseCase.h"
 #include "Vesk/Vesk.Domain.DailyChallenges/GetDcMonthsSummariesUseCase.h"
+#include "Vesk/Vesk.Domain.DailyChallenges/MarkDcRecordsDirtyUseCase.h"
 #include "Vesk/Vesk.Domain.DailyChallenges/PullDcDayResultUseCase.h"
 #include "Vesk/Vesk.Domain.DailyChallenges/PullDcDaysResultsUseCase.h"
 #include "Vesk/Vesk.Domain.DailyChallenges/PullDcMonthSummaryUseCase.h"
@@ -120,6 +121,17 @@ DailyChallengesDomainModule::DailyChallengesDomainModule(
             local->GetLocalDcDaysResultsRepositoryProvider()->Provide(),
             local->GetLocalDcDayResultAuthenticatorProvider()->Provide(),
             remote->GetRemoteDcDayResultsRepositoryProvider()->Provide());
+    });
+    _markDirty = PerRequest<IMarkUserRecordsDirtyUseCase>([local] {
+        return std::make_shared<MarkDcRecordsDirtyUseCase>(
+            DcRecordsStores{local->GetLocalTransactionProvider()->Provide(),
+                            local->GetLocalDcDaysResultsRepositoryProvider()->Provide(),
+                            local->GetLocalDcGameSavesRepositoryProvider()->Provide(),
+                            local->GetLocalDcMonthsSummariesRepositoryProvider()->Provide(),
+                            local->GetLocalDcDayResultAuthenticatorProvider()->Provide(),
+                            local->GetLocalDcGameSaveAuthenticatorProvider()->Provide(),
+                            local->GetLocalDcMonthResultAuthenticatorProvider()->Provide(),
+                            local->GetLocalDcUserMonthRewardAuthenticatorProvider()->Provide()});
     });
 }
 

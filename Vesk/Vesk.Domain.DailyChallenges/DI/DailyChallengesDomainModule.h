@@ -37,6 +37,9 @@ public:
     UseCaseProvider<IPushDcMonthsSummariesUseCase> GetPushDcMonthsSummariesUseCaseProvider() override {
         return _pushMonths;
     }
+    UseCaseProvider<IMarkUserRecordsDirtyUseCase> GetMarkDcRecordsDirtyUseCaseProvider() override {
+        return _markDirty;
+    }
 
 private:
     UseCaseProvider<IPullDcMonthSummaryUseCase> _pullMonth;
@@ -48,6 +51,7 @@ private:
     UseCaseProvider<IPushDcDaysResultsUseCase> _pushDays;
     UseCaseProvider<IPushDcGameSavesUseCase> _pushSaves;
     UseCaseProvider<IPushDcMonthsSummariesUseCase> _pushMonths;
+    UseCaseProvider<IMarkUserRecordsDirtyUseCase> _markDirty;
 };
 
 }  // namespace Korvashane::Vesk::Domain::DailyChallenges::DI

@@ -11,6 +11,7 @@
 #include "Vesk/Vesk.Domain.DailyChallenges/IPushDcDaysResultsUseCase.h"
 #include "Vesk/Vesk.Domain.DailyChallenges/IPushDcGameSavesUseCase.h"
 #include "Vesk/Vesk.Domain.DailyChallenges/IPushDcMonthsSummariesUseCase.h"
+#include "Vesk/Vesk.Domain/IMarkUserRecordsDirtyUseCase.h"
 
 namespace Korvashane::Vesk::Domain::DailyChallenges::DI {
 
@@ -27,6 +28,8 @@ public:
     virtual UseCaseProvider<IPushDcDaysResultsUseCase> GetPushDcDaysResultsUseCaseProvider() = 0;
     virtual UseCaseProvider<IPushDcGameSavesUseCase> GetPushDcGameSavesUseCaseProvider() = 0;
     virtual UseCaseProvider<IPushDcMonthsSummariesUseCase> GetPushDcMonthsSummariesUseCaseProvider() = 0;
+    // Marks the user's days, game saves, months and month rewards to be pushed.
+    virtual UseCaseProvider<IMarkUserRecordsDirtyUseCase> GetMarkDcRecordsDirtyUseCaseProvider() = 0;
 };
 
 }  // namespace Korvashane::Vesk::Domain::DailyChallenges::DI

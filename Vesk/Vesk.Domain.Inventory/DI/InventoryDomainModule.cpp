@@ -2,6 +2,7 @@
 
 #include "Platform/Core/Exceptions.h"
 #include "Vesk/Vesk.Core/DI/Provider.h"
+#include "Vesk/Vesk.Domain.Inventory/MarkInventoryDirtyUseCase.h"
 #include "Vesk/Vesk.Domain.Inventory/PullInventoryUseCase.h"
 #include "Vesk/Vesk.Domain.Inventory/PushInventoryUseCase.h"
 
@@ -27,6 +28,11 @@ InventoryDomainModule::InventoryDomainModule(
             local->GetLocalInventoryItemsRepositoryProvider()->Provide(),
             remote->GetRemoteInventoryItemsRepositoryProvider()->Provide(),
             local->GetLocalInventoryItemAuthenticatorProvider()->Provide());
+    });
+    using Mark = std::shared_ptr<IMarkUserRecordsDirtyUseCase>;
+    _markInventoryDirtyUseCaseProvider = std::make_shared<Core::Provider<Mark>>([local]() -> Mark {
+        return std::make_shared<MarkInventoryDirtyUseCase>(local->GetLocalInventoryItemsRepositoryProvider()->Provide(),
+                                                           local->GetLocalInventoryItemAuthenticatorProvider()->Provide());
     });
 }
 

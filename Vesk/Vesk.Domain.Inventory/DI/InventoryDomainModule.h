@@ -18,10 +18,15 @@ public:
     std::shared_ptr<Core::IProvider<std::shared_ptr<IPushInventoryUseCase>>> GetPushInventoryUseCaseProvider() override {
         return _pushInventoryUseCaseProvider;
     }
+    std::shared_ptr<Core::IProvider<std::shared_ptr<IMarkUserRecordsDirtyUseCase>>>
+    GetMarkInventoryDirtyUseCaseProvider() override {
+        return _markInventoryDirtyUseCaseProvider;
+    }
 
 private:
     std::shared_ptr<Core::IProvider<std::shared_ptr<IPushInventoryUseCase>>> _pushInventoryUseCaseProvider;
     std::shared_ptr<Core::IProvider<std::shared_ptr<IPullInventoryUseCase>>> _pullInventoryUseCaseProvider;
+    std::shared_ptr<Core::IProvider<std::shared_ptr<IMarkUserRecordsDirtyUseCase>>> _markInventoryDirtyUseCaseProvider;
 };
 
 }  // namespace Korvashane::Vesk::Domain::Inventory::DI

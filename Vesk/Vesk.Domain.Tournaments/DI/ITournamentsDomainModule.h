@@ -19,6 +19,7 @@
 #include "Vesk/Vesk.Domain.Tournaments/IRegisterPlayerInTournamentUseCase.h"
 #include "Vesk/Vesk.Domain.Tournaments/ISaveTournamentPlayerResultsUseCase.h"
 #include "Vesk/Vesk.Domain.Tournaments/ISaveTournamentPlayerRewardsUseCase.h"
+#include "Vesk/Vesk.Domain/IMarkUserRecordsDirtyUseCase.h"
 
 namespace Korvashane::Vesk::Domain::Tournaments::DI {
 
@@ -46,6 +47,8 @@ public:
     virtual UseCaseProvider<ISaveTournamentPlayerRewardsUseCase> GetSaveTournamentPlayerRewardsUseCaseProvider() = 0;
     virtual UseCaseProvider<IPushTournamentPlayerRewardsUseCase> GetPushTournamentPlayerRewardsUseCaseProvider() = 0;
     virtual UseCaseProvider<IPullTournamentPlayerRewardsUseCase> GetPullTournamentPlayerRewardsUseCaseProvider() = 0;
+    // Marks the user's player rows, statistics, results and rewards of every season to be pushed.
+    virtual UseCaseProvider<IMarkUserRecordsDirtyUseCase> GetMarkTournamentsRecordsDirtyUseCaseProvider() = 0;
 };
 
 }  // namespace Korvashane::Vesk::Domain::Tournaments::DI

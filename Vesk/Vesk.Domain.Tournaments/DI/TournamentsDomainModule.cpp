@@ -8,6 +8,7 @@
 #include "Vesk/Vesk.Domain.Tournaments/ApplyTournamentGameStatisticsUseCase.h"
 #include "Vesk/Vesk.Domain.Tournaments/CreateRemoteTournamentPlayerProfileUseCase.h"
 #include "Vesk/Vesk.Domain.Tournaments/GetTournamentLeaderboardPlayersUseCase.h"
+#include "Vesk/Vesk.Domain.Tournaments/MarkTournamentsRecordsDirtyUseCase.h"
 #include "Vesk/Vesk.Domain.Tournaments/PullLastTournamentSeasonUseCase.h"
 #include "Vesk/Vesk.Domain.Tournaments/PullTournamentPlayerProfileUseCase.h"
 #include "Vesk/Vesk.Domain.Tournaments/PullTournamentPlayerResultsUseCase.h"
@@ -182,6 +183,16 @@ TournamentsDomainModule::TournamentsDomainModule(
             From(local->GetLocalTournamentsPlayersRewardsRepositoryProvider()),
             From(remote->GetRemoteTournamentsPlayersRewardsRepositoryProvider()),
             From(local->GetLocalTournamentPlayerRewardAuthenticatorProvider()));
+    });
+    _markDirty = PerRequest<IMarkUserRecordsDirtyUseCase>([database, local] {
+        return std::make_shared<MarkTournamentsRecordsDirtyUseCase>(TournamentsRecordsStores{
+            database(), From(local->GetLocalTournamentsPlayersRepositoryProvider()),
+            From(local->GetLocalTournamentsPlayersGamesStatisticsRepositoryProvider()),
+            From(local->GetLocalTournamentsPlayersResultsRepositoryProvider()),
+            From(local->GetLocalTournamentsPlayersRewardsRepositoryProvider()),
+            From(local->GetLocalTournamentPlayerGameStatisticsItemAuthenticatorProvider()),
+            From(local->GetLocalTournamentPlayerResultAuthenticatorProvider()),
+            From(local->GetLocalTournamentPlayerRewardAuthenticatorProvider())});
     });
 }
 

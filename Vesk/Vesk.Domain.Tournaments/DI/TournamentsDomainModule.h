@@ -69,6 +69,9 @@ public:
     UseCaseProvider<IPullTournamentPlayerRewardsUseCase> GetPullTournamentPlayerRewardsUseCaseProvider() override {
         return _pullRewards;
     }
+    UseCaseProvider<IMarkUserRecordsDirtyUseCase> GetMarkTournamentsRecordsDirtyUseCaseProvider() override {
+        return _markDirty;
+    }
 
 private:
     UseCaseProvider<IPullTournamentScheduleUseCase> _pullSchedule;
@@ -88,6 +91,7 @@ private:
     UseCaseProvider<ISaveTournamentPlayerRewardsUseCase> _saveRewards;
     UseCaseProvider<IPushTournamentPlayerRewardsUseCase> _pushRewards;
     UseCaseProvider<IPullTournamentPlayerRewardsUseCase> _pullRewards;
+    UseCaseProvider<IMarkUserRecordsDirtyUseCase> _markDirty;
 };
 
 }  // namespace Korvashane::Vesk::Domain::Tournaments::DI

@@ -11,6 +11,7 @@
 #include "Vesk/Vesk.Domain.Users/IPushUserInfoUseCase.h"
 #include "Vesk/Vesk.Domain.Users/IPushUserWalletsUseCase.h"
 #include "Vesk/Vesk.Domain.Users/ISaveRemoteUserGameProfileUseCase.h"
+#include "Vesk/Vesk.Domain/IMarkUserRecordsDirtyUseCase.h"
 
 namespace Korvashane::Vesk::Domain::Users::DI {
 
@@ -32,6 +33,8 @@ public:
     virtual UseCaseProvider<IPushUserInfoUseCase> GetPushUserInfoUseCaseProvider() = 0;
     virtual UseCaseProvider<IDeleteRemoteClientGameProfileUseCase>
     GetDeleteRemoteClientGameProfileUseCaseProvider() = 0;
+    // Marks the user row, game statistics and wallets to be pushed.
+    virtual UseCaseProvider<IMarkUserRecordsDirtyUseCase> GetMarkUserProfileDirtyUseCaseProvider() = 0;
 };
 
 }  // namespace Korvashane::Vesk::Domain::Users::DI

@@ -5,6 +5,7 @@
 #include "Vesk/Vesk.Domain.Users/ApplyGameStatisticsToUserUseCase.h"
 #include "Vesk/Vesk.Domain.Users/DeleteRemoteClientGameProfileUseCase.h"
 #include "Vesk/Vesk.Domain.Users/GetRemoteUserGameProfileUseCase.h"
+#include "Vesk/Vesk.Domain.Users/MarkUserProfileDirtyUseCase.h"
 #include "Vesk/Vesk.Domain.Users/PullUserGameProfileUseCase.h"
 #include "Vesk/Vesk.Domain.Users/PushUserGameStatisticsUseCase.h"
 #include "Vesk/Vesk.Domain.Users/PushUserInfoUseCase.h"
@@ -87,6 +88,14 @@ UsersDomainModule::UsersDomainModule(
         return std::make_shared<PushUserInfoUseCase>(
             local->GetLocalUsersRepositoryProvider()->Provide(),
             remote->GetRemoteUsersGamesProfilesRepository()->Provide());
+    });
+    _markDirtyProvider = PerRequest<IMarkUserRecordsDirtyUseCase>([local, localWallets] {
+        return std::make_shared<MarkUserProfileDirtyUseCase>(
+            UserProfileStores{local->GetLocalUsersRepositoryProvider()->Provide(),
+                              local->GetLocalUsersGameStatisticsRepositoryProvider()->Provide(),
+                              localWallets->GetLocalWalletsRepositoryProvider()->Provide(),
+                              local->GetLocalUserGameStatisticsItemAuthenticatorProvider()->Provide(),
+                              localWallets->GetLocalWalletAuthenticatorProvider()->Provide()});
     });
 }
 

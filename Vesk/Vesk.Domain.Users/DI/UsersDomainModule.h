@@ -47,6 +47,9 @@ public:
         override {
         return _deleteProvider;
     }
+    UseCaseProvider<IMarkUserRecordsDirtyUseCase> GetMarkUserProfileDirtyUseCaseProvider() override {
+        return _markDirtyProvider;
+    }
 
 private:
     UseCaseProvider<IApplyGameStatisticsToUserUseCase> _applyProvider;
@@ -57,6 +60,7 @@ private:
     UseCaseProvider<IGetRemoteUserGameProfileUseCase> _getRemoteProvider;
     UseCaseProvider<IPushUserInfoUseCase> _pushUserInfoProvider;
     UseCaseProvider<IDeleteRemoteClientGameProfileUseCase> _deleteProvider;
+    UseCaseProvider<IMarkUserRecordsDirtyUseCase> _markDirtyProvider;
 };
 
 }  // namespace Korvashane::Vesk::Domain::Users::DI

@@ -19,7 +19,8 @@ AuthorizationFeatureModule::AuthorizationFeatureModule(
     std::shared_ptr<Data::Facebook::DI::IFacebookDataModule> facebookDataModule,
     std::shared_ptr<Data::Google::DI::IGoogleDataModule> googleDataModule,
     std::shared_ptr<Data::Wallets::Local::DI::ILocalWalletsDataModule> localWalletsDataModule,
-    std::shared_ptr<Domain::Users::DI::IUsersDomainModule> usersDomainModule)
+    std::shared_ptr<Domain::Users::DI::IUsersDomainModule> usersDomainModule,
+    MarkUserRecordsDirtyUseCaseProvider markUserRecordsDirtyUseCaseProvider)
     : _authorizationDataModule(std::move(authorizationDataModule)),
       _clientDataModule(std::move(clientDataModule)),
       _localGamesDataModule(std::move(localGamesDataModule)),
@@ -30,7 +31,8 @@ AuthorizationFeatureModule::AuthorizationFeatureModule(
       _facebookDataModule(std::move(facebookDataModule)),
       _googleDataModule(std::move(googleDataModule)),
       _localWalletsDataModule(std::move(localWalletsDataModule)),
-      _usersDomainModule(std::move(usersDomainModule)) {
+      _usersDomainModule(std::move(usersDomainModule)),
+      _markUserRecordsDirtyUseCaseProvider(std::move(markUserRecordsDirtyUseCaseProvider)) {
     // The provider lives inside this module, so the creation function may hold `this`.
     _authorizationServiceProvider = std::make_shared<Core::SingleInstanceProvider<ServicePointer>>(
         std::make_shared<Core::Factory<ServicePointer>>([this] { return CreateAuthorizationService(); }));
@@ -58,7 +60,8 @@ ServicePointer AuthorizationFeatureModule::CreateAuthorizationService() {
         _usersDomainModule->GetSaveRemoteUserGameProfileUseCaseProvider()->Provide(),
         _localUsersDataModule->GetLocalUserGameStatisticsItemAuthenticatorProvider()->Provide(),
         _localCurrenciesDataModule->GetLocalCurrencyAuthenticatorProvider()->Provide(),
-        _localWalletsDataModule->GetLocalWalletAuthenticatorProvider()->Provide());
+        _localWalletsDataModule->GetLocalWalletAuthenticatorProvider()->Provide(),
+        _markUserRecordsDirtyUseCaseProvider->Provide());
 }
 
 }  // namespace Korvashane::Vesk::Features::Authorization::DI

@@ -12,10 +12,15 @@
 #include "Vesk/Vesk.Data.Users/Local/DI/ILocalUsersDataModule.h"
 #include "Vesk/Vesk.Data.Users/Remote/DI/IRemoteUsersDataModule.h"
 #include "Vesk/Vesk.Domain.Users/DI/IUsersDomainModule.h"
+#include "Vesk/Vesk.Domain/IMarkUserRecordsDirtyUseCase.h"
 #include "Vesk/Vesk.Features.Authorization/DI/IAuthorizationFeatureModule.h"
 #include "Vesk/Vesk.Data.Wallets/Local/DI/ILocalWalletsDataModule.h"
 
 namespace Korvashane::Vesk::Features::Authorization::DI {
+
+// The marking of every domain's records of the user, which the root composes.
+using MarkUserRecordsDirtyUseCaseProvider =
+    std::shared_ptr<Core::IProvider<std::shared_ptr<Domain::IMarkUserRecordsDirtyUseCase>>>;
 
 class AuthorizationFeatureModule final : public IAuthorizationFeatureModule {
 public:
@@ -30,7 +35,8 @@ public:
                                std::shared_ptr<Data::Facebook::DI::IFacebookDataModule> facebookDataModule,
                                std::shared_ptr<Data::Google::DI::IGoogleDataModule> googleDataModule,
                                std::shared_ptr<Data::Wallets::Local::DI::ILocalWalletsDataModule> localWalletsDataModule,
-                               std::shared_ptr<Domain::Users::DI::IUsersDomainModule> usersDomainModule);
+                               std::shared_ptr<Domain::Users::DI::IUsersDomainModule> usersDomainModule,
+                               MarkUserRecordsDirtyUseCaseProvider markUserRecordsDirtyUseCaseProvider);
 
     std::shared_ptr<Core::IProvider<std::shared_ptr<IAuthorizationService>>> GetAuthorizationServiceProvider() override {
         return _authorizationServiceProvider;
@@ -50,6 +56,7 @@ private:
     std::shared_ptr<Data::Google::DI::IGoogleDataModule> _googleDataModule;
     std::shared_ptr<Data::Wallets::Local::DI::ILocalWalletsDataModule> _localWalletsDataModule;
     std::shared_ptr<Domain::Users::DI::IUsersDomainModule> _usersDomainModule;
+    MarkUserRecordsDirtyUseCaseProvider _markUserRecordsDirtyUseCaseProvider;
     std::shared_ptr<Core::IProvider<std::shared_ptr<IAuthorizationService>>> _authorizationServiceProvider;
 };
 

@@ -34,6 +34,7 @@
 #include "Vesk/Vesk.Features.Tournaments/DI/TournamentsFeatureModule.h"
 #include "Vesk/Vesk.Features.Users/DI/UsersFeatureModule.h"
 #include "Vesk/Vesk.Features.Wallets/DI/WalletsFeatureModule.h"
+#include "Vesk/Vesk/DI/UserRecordsMarking.h"
 
 namespace Korvashane::Vesk::DI {
 
@@ -87,7 +88,9 @@ ApplicationModule::ApplicationModule() {
     _authorizationFeatureModule = make_shared<Features::Authorization::DI::AuthorizationFeatureModule>(
         _authorizationDataModule, _clientDataModule, _localGamesDataModule, _usersDataModule, _localUsersDataModule,
         _remoteUsersDataModule, _localCurrenciesDataModule, _facebookDataModule, _googleDataModule,
-        _localWalletsDataModule, _usersDomainModule);
+        _localWalletsDataModule, _usersDomainModule,
+        UserRecordsMarking(_usersDomainModule, _dailyChallengesDomainModule, _inventoryDomainModule,
+                           _tournamentsDomainModule));
     _walletsFeatureModule = make_shared<Features::Wallets::DI::WalletsFeatureModule>(
         _clientDataModule, _localWalletsDataModule, _remoteWalletsDataModule, _walletsDomainModule, _usersDomainModule);
     _dailyChallengesFeatureModule = make_shared<Features::DailyChallenges::DI::DailyChallengesFeatureModule>(
