@@ -319,6 +319,9 @@ public:
         std::vector<std::string> answer;
         if (verb == "open") {
             in >> _folder >> _deviceId >> _userId >> _serverFile;
+            // A world of its own: nothing of the one before (a restart keeps them, a new world does not).
+            _network = Network::Online;
+            _silent = false;
             Open();
         } else if (verb == "close") {
             Close();
