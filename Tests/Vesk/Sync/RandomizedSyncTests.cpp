@@ -960,7 +960,7 @@ private:
                 }
                 broken << Check(device, ReadLocal(device));
             }
-        if (!broken.str().empty()) return "after the final sync:\n" + broken.str();
+        if (!broken.str().empty()) return "after the final sync:\n" + Once(broken.str());
 
         auto cloud = CloudState::Read(_reader, _userId);
         {
@@ -1026,6 +1026,16 @@ private:
                 if (!local.rewards.contains(group)) broken << d << "lacks the cloud's reward group " << group << "\n";
         }
         return broken.str().empty() ? "" : "after the final sync:\n" + broken.str();
+    }
+
+    // Each line once: the cloud is checked after every device's sync.
+    static std::string Once(const std::string& lines) {
+        std::set<std::string> seen;
+        std::string kept;
+        std::istringstream in(lines);
+        for (std::string line; std::getline(in, line);)
+            if (seen.insert(line).second) kept += line + "\n";
+        return kept;
     }
 
     struct Seen {
@@ -1185,6 +1195,34 @@ TEST_P(RandomizedSyncTest, NoSequenceOfOverlappingStepsFailuresAndKillsLosesOrLo
 }
 
 INSTANTIATE_TEST_SUITE_P(Shares, RandomizedSyncTest, ::testing::Range(0, kShards));
+
+// The shortest sequences that broke an invariant once, each replayed as it was found (the
+// fixture is the randomized test's, so they run in one share of their own).
+class FoundSyncSequencesTest : public RandomizedSyncTest {};
+
+TEST_P(FoundSyncSequencesTest, NoSequenceThatOnceBrokeTheSyncBreaksItAgain) {
+    const struct {
+        const char* name;
+        const char* steps;
+    } found[] = {
+        {"the server loses the account after a completed day and a grant", "0 0 101 100 3 0;6 1 0 2 3 0;28 0 0 0 0 0"},
+        {"the join's first writes fail", "14 0 3 0 0 0;18 0 0 0 3 0"},
+        {"joined offline", "11 1 0 0 2 6;18 1 0 0 0 0"},
+        {"the profile pulled while time limits pass after the join", "18 1 0 0 1 0;21 1 0 0 2 6"},
+        {"a day completed while the client holds its writes, then killed", "12 0 0 0 1 0;0 0 201 100 1 1;17 0 1 0 0 2"},
+        {"a day completed while the server is silent, then killed", "15 2 1 0 2 0;0 1 103 100 1 0;17 1 1 0 3 2"},
+        {"another device completes a day between a months push's read and write", "0 2 101 50 2 0;0 0 101 100 0 0"},
+        {"a device that has not pulled lately plays and pushes lower statistics",
+         "18 0 0 0 3 0;18 1 0 0 3 0;19 0 2 15 0 0;20 0 0 0 3 0;19 1 0 5 0 0;20 1 0 0 3 0"},
+    };
+    for (const auto& sequence : found) {
+        std::size_t failedAt = 0;
+        const auto steps = Decode(sequence.steps);
+        EXPECT_EQ(Play(steps, failedAt), "") << sequence.name << ":\n" << Describe(steps);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Once, FoundSyncSequencesTest, ::testing::Values(0));
 
 }  // namespace
 }  // namespace SyncTests
