@@ -525,6 +525,7 @@ private:
             case Op::Online: SetNetwork(Network::Online); break;
             case Op::FailWrites:
                 App()->InjectFailure(Platform::Cloud::CloudOperation::CommitBatch, Platform::Cloud::CloudErrorCode::Unavailable, a);
+                App()->InjectFailure(Platform::Cloud::CloudOperation::CommitTransaction, Platform::Cloud::CloudErrorCode::Unavailable, a);
                 App()->InjectFailure(Platform::Cloud::CloudOperation::SetDocument, Platform::Cloud::CloudErrorCode::Unavailable, a);
                 break;
             case Op::Silent:
