@@ -1,17 +1,17 @@
 #include "Vesk/Vesk.Domain.DailyChallenges/PushDcDaysResultsUseCase.h"
 
+#include <fmt/format.h>
+
 #include <set>
 
 #include "Platform/Core/Exceptions.h"
-#include "Vesk/Vesk.Domain.DailyChallenges/DcCloudDays.h"
 #include "Vesk/Vesk.Domain.DailyChallenges/DcMonthKeys.h"
-#include "Vesk/Vesk.Domain.DailyChallenges/DcPush.h"
+#include "Vesk/Vesk.Domain/DirtyRowsPush.h"
 
 namespace Korvashane::Vesk::Domain::DailyChallenges {
 
 using Core::Entities::DcDayResult;
 using Data::DailyChallenges::Local::LocalDcDayResult;
-using Data::DailyChallenges::Local::LocalDcMonthResult;
 
 PushDcDaysResultsUseCase::PushDcDaysResultsUseCase(
     std::shared_ptr<Data::DailyChallenges::Local::ILocalDcDaysResultsRepository> localDcDaysResultsRepository,
@@ -34,43 +34,51 @@ PushDcDaysResultsUseCase::PushDcDaysResultsUseCase(
 }
 
 namespace {
-// A device that was offline may hold a lower progress of a day another device has completed
-// since: the cloud is read first, and such a day is left out.
-Platform::Async::Task<std::vector<std::optional<DcDayResult>>> LeaveOutCompletedInCloud(
-    std::shared_ptr<Data::DailyChallenges::Remote::IRemoteDcDaysResultsRepository> remote, std::string userId,
-    std::vector<DcDayResult> records) {
-    std::set<std::int64_t> belowCompleted;
-    for (const auto& record : records)
-        if (record.Progress() != 100)
-            belowCompleted.insert(record.DayTimestamp());
-    auto completed = co_await DcCloudDays::CompletedAmong(remote, userId, belowCompleted);
-    std::vector<std::optional<DcDayResult>> kept;
-    for (auto& record : records) {
-        if (record.Progress() != 100 && completed.contains(record.DayTimestamp()))
-            kept.emplace_back();
-        else
-            kept.emplace_back(std::move(record));
+using Data::DailyChallenges::Remote::IRemoteDcDaysResultsRepository;
+
+// One attempt of the read-merge-write: a day the server holds at 100 is final, so a lower
+// progress is left out (the pull brings the cloud's day); below 100 this device's latest
+// progress goes. `written` ends as what the last attempt wrote.
+Platform::Async::Task<> MergeDays(Core::Cloud::ICloudTransaction& transaction,
+                                  std::shared_ptr<IRemoteDcDaysResultsRepository> remote, std::string userId,
+                                  std::vector<DcDayResult> records, std::shared_ptr<std::vector<DcDayResult>> written) {
+    std::set<std::int64_t> completedInCloud;
+    for (const auto& record : records) {
+        if (record.Progress() == 100)
+            continue;
+        // Whatever the document's other fields, its progress alone decides.
+        auto cloud = co_await remote->GetRemoteDcDayResult(transaction, userId, record.DayTimestamp());
+        if (cloud && cloud->DcDayResult().Progress() == 100)
+            completedInCloud.insert(record.DayTimestamp());
     }
-    co_return kept;
+    written->clear();
+    for (const auto& record : records)
+        if (!completedInCloud.contains(record.DayTimestamp()))
+            written->push_back(record);
+    if (!written->empty())
+        remote->AddOrUpdateRemoteDcDaysResults(transaction, userId, *written);
 }
 
 // The cloud's month counts the completed days it was sent with; one whose day arrives later (its
 // first write failed, or another device sent the month meanwhile without it) counts the day only
-// when the month goes again, merged with the cloud's days.
+// when the month goes again, merged with the cloud's days: the months of the completed days
+// written are marked for the months push.
 Platform::Async::Task<> WriteAndMarkMonths(
-    std::shared_ptr<Data::DailyChallenges::Remote::IRemoteDcDaysResultsRepository> remote,
+    std::shared_ptr<IRemoteDcDaysResultsRepository> remote,
     std::shared_ptr<Data::DailyChallenges::Local::ILocalDcMonthsResultsRepository> months, std::string userId,
     std::vector<DcDayResult> records) {
-    co_await remote->AddOrUpdateRemoteDcDaysResults(userId, records);
+    auto written = std::make_shared<std::vector<DcDayResult>>();
+    std::function<Platform::Async::Task<>(Core::Cloud::ICloudTransaction&)> body =
+        [=](Core::Cloud::ICloudTransaction& transaction) {
+            return MergeDays(transaction, remote, userId, records, written);
+        };
+    co_await remote->RunTransaction(std::move(body));
     std::set<std::int64_t> monthsOfCompleted;
-    for (const auto& record : records)
+    for (const auto& record : *written)
         if (record.Progress() == 100)
             monthsOfCompleted.insert(DcMonthKeys::KeyOf(DcMonthKeys::MonthOf(record.DayTimestamp())));
-    for (auto month : monthsOfCompleted) {
-        auto stored = months->GetLocalDcMonthResult(userId, month);
-        if (stored && !stored->IsDirty())
-            months->AddOrUpdateDcMonthResult({LocalDcMonthResult(stored->DcMonthResult(), stored->Token(), true)});
-    }
+    for (auto month : monthsOfCompleted)
+        months->MarkLocalDcMonthResultDirty(userId, month);
 }
 }  // namespace
 
@@ -80,21 +88,23 @@ Platform::Async::Task<std::int32_t> PushDcDaysResultsUseCase::Execute(const User
     auto remote = _remoteDcDaysResultsRepository;
     auto authenticator = _dayResultAuthenticator;
     auto months = _localDcMonthsResultsRepository;
-    return RunDcPush<LocalDcDayResult, DcDayResult>({
+    return RunDirtyRowsPushAnswering<LocalDcDayResult, DcDayResult>({
         [=] { return local->GetDirtyLocalDcDaysResults(userId); },
         [authenticator](const LocalDcDayResult& row) -> std::optional<DcDayResult> {
             if (!row.IsDirty() || !authenticator->IsAuthentic(row))
                 return std::nullopt;
             return row.DcDayResult();
         },
-        [=] { local->SetLocalDcDayResultDirty(userId, false); },
         [=](std::vector<DcDayResult> records) {
-            return LeaveOutCompletedInCloud(remote, userId, std::move(records));
+            return WriteAndMarkMonths(remote, months, userId, std::move(records));
         },
-        [=](const std::vector<DcDayResult>& records) { return WriteAndMarkMonths(remote, months, userId, records); },
-        [=](const std::vector<LocalDcDayResult>& rows) { local->RestoreLocalDcDaysResultsDirty(rows); },
+        [=](const std::vector<LocalDcDayResult>& rows) { local->ClearLocalDcDaysResultsDirty(rows); },
         "Nothing to push: all DC days results are clean!",
-        "Push DC days results error: {0}",
+        [](std::exception_ptr failure) {
+            Core::VLog::LogPublicWarning(
+                fmt::format("Push DC days results error: {0}", Platform::DescribeException(failure)));
+        },
+        [authenticator](const LocalDcDayResult& row) { return row.IsDirty() && !authenticator->IsAuthentic(row); },
     });
 }
 

@@ -1,10 +1,11 @@
 #include "Vesk/Vesk.Domain.DailyChallenges/PushDcGameSavesUseCase.h"
 
+#include <fmt/format.h>
+
 #include <set>
 
 #include "Platform/Core/Exceptions.h"
-#include "Vesk/Vesk.Domain.DailyChallenges/DcCloudDays.h"
-#include "Vesk/Vesk.Domain.DailyChallenges/DcPush.h"
+#include "Vesk/Vesk.Domain/DirtyRowsPush.h"
 
 namespace Korvashane::Vesk::Domain::DailyChallenges {
 
@@ -38,28 +39,40 @@ PushDcGameSavesUseCase::PushDcGameSavesUseCase(
 }
 
 namespace {
-// The saves of days this device holds completed always go; for the others the cloud is read
-// first, and the save of a day the cloud holds completed is left out.
-Platform::Async::Task<std::vector<std::optional<DcGameSave>>> LeaveOutSavesOfDaysCompletedInCloud(
-    std::shared_ptr<ILocalDcDaysResultsRepository> days,
-    std::shared_ptr<ILocalDcDayResultAuthenticator> authenticator,
-    std::shared_ptr<IRemoteDcDaysResultsRepository> remote, std::string userId,
-    std::vector<DcGameSave> saves) {
-    std::set<std::int64_t> notCompletedHere;
+// A save as read, with whether its day stood completed here then: the save of a day this
+// device had not completed must not go over the cloud's save of that day completed.
+struct SaveToSend {
+    DcGameSave save;
+    bool dayCompletedHere;
+};
+
+// One attempt of the read-merge-write. The saves of days this device held completed always
+// go; for the others the day is read, and the save of a day the server holds completed is left
+// out: the completed day's own save stays with it.
+Platform::Async::Task<> MergeSaves(Core::Cloud::ICloudTransaction& transaction,
+                                   std::shared_ptr<IRemoteDcDaysResultsRepository> remote, std::string userId,
+                                   std::vector<SaveToSend> saves) {
+    std::set<std::int64_t> completedInCloud;
     for (const auto& save : saves) {
-        auto day = days->GetLocalDcDayResult(userId, save.DayTimestamp());
-        if (!day || !authenticator->IsAuthentic(*day) || day->DcDayResult().Progress() != 100)
-            notCompletedHere.insert(save.DayTimestamp());
+        if (save.dayCompletedHere)
+            continue;
+        auto cloud = co_await remote->GetRemoteDcDayResult(transaction, userId, save.save.DayTimestamp());
+        if (cloud && cloud->DcDayResult().Progress() == 100)
+            completedInCloud.insert(save.save.DayTimestamp());
     }
-    auto completedInCloud = co_await DcCloudDays::CompletedAmong(remote, userId, notCompletedHere);
-    std::vector<std::optional<DcGameSave>> kept;
-    for (auto& save : saves) {
-        if (notCompletedHere.contains(save.DayTimestamp()) && completedInCloud.contains(save.DayTimestamp()))
-            kept.emplace_back();
-        else
-            kept.emplace_back(std::move(save));
-    }
-    co_return kept;
+    std::vector<DcGameSave> written;
+    for (const auto& save : saves)
+        if (save.dayCompletedHere || !completedInCloud.contains(save.save.DayTimestamp()))
+            written.push_back(save.save);
+    if (!written.empty())
+        remote->AddOrUpdateRemoteDcGamesSaves(transaction, userId, written);
+}
+
+Platform::Async::Task<> WriteSavesNotBehindTheCloud(std::shared_ptr<IRemoteDcDaysResultsRepository> remote,
+                                                    std::string userId, std::vector<SaveToSend> saves) {
+    std::function<Platform::Async::Task<>(Core::Cloud::ICloudTransaction&)> body =
+        [=](Core::Cloud::ICloudTransaction& transaction) { return MergeSaves(transaction, remote, userId, saves); };
+    co_await remote->RunTransaction(std::move(body));
 }
 }  // namespace
 
@@ -70,24 +83,23 @@ Platform::Async::Task<std::int32_t> PushDcGameSavesUseCase::Execute(const UserId
     auto authenticator = _gameSaveAuthenticator;
     auto days = _localDcDaysResultsRepository;
     auto dayAuthenticator = _dayResultAuthenticator;
-    return RunDcPush<LocalDcGameSave, DcGameSave>({
+    return RunDirtyRowsPushAnswering<LocalDcGameSave, SaveToSend>({
         [=] { return local->GetDirtyLocalDcGamesSaves(userId); },
-        [authenticator](const LocalDcGameSave& row) -> std::optional<DcGameSave> {
+        [=](const LocalDcGameSave& row) -> std::optional<SaveToSend> {
             if (!row.IsDirty() || !authenticator->IsAuthentic(row))
                 return std::nullopt;
-            return row.DcGameSave();
+            auto day = days->GetLocalDcDayResult(userId, row.DcGameSave().DayTimestamp());
+            bool completed = day && dayAuthenticator->IsAuthentic(*day) && day->DcDayResult().Progress() == 100;
+            return SaveToSend{row.DcGameSave(), completed};
         },
-        [=] { local->SetLocalDcGameSavesDirty(userId, false); },
-        [=](std::vector<DcGameSave> saves) {
-            return LeaveOutSavesOfDaysCompletedInCloud(days, dayAuthenticator, remote, userId,
-                                                       std::move(saves));
-        },
-        [=](const std::vector<DcGameSave>& records) {
-            return remote->AddOrUpdateRemoteDcGamesSaves(userId, records);
-        },
-        [=](const std::vector<LocalDcGameSave>& rows) { local->RestoreLocalDcGamesSavesDirty(rows); },
+        [=](std::vector<SaveToSend> saves) { return WriteSavesNotBehindTheCloud(remote, userId, std::move(saves)); },
+        [=](const std::vector<LocalDcGameSave>& rows) { local->ClearLocalDcGamesSavesDirty(rows); },
         "Noting to push: all DC games saves are clean!",
-        "Push DC games saves error: {0}!",
+        [](std::exception_ptr failure) {
+            Core::VLog::LogPublicWarning(
+                fmt::format("Push DC games saves error: {0}!", Platform::DescribeException(failure)));
+        },
+        [authenticator](const LocalDcGameSave& row) { return row.IsDirty() && !authenticator->IsAuthentic(row); },
     });
 }
 

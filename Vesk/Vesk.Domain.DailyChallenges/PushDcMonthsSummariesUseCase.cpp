@@ -1,11 +1,13 @@
 #include "Vesk/Vesk.Domain.DailyChallenges/PushDcMonthsSummariesUseCase.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 #include "Platform/Core/Exceptions.h"
 #include "Vesk/Vesk.Domain.DailyChallenges/DcMonthKeys.h"
 #include "Vesk/Vesk.Domain.DailyChallenges/DcMonthTally.h"
-#include "Vesk/Vesk.Domain.DailyChallenges/DcPush.h"
+#include "Vesk/Vesk.Domain/DirtyRowsPush.h"
 
 namespace Korvashane::Vesk::Domain::DailyChallenges {
 
@@ -71,18 +73,19 @@ struct MonthsMerge {
     std::shared_ptr<IRemoteDcMonthsSummariesRepository> remoteMonths;
 };
 
-// The month as the cloud and this device know it together: the days of both (the cloud's
-// added first, this device's verified rows after), at least as many completed days as the
-// month counts here or in its cloud document, and its reward taken if either side says so.
-Platform::Async::Task<std::vector<std::optional<RemoteDcMonthSummary>>> MergeWithCloud(
-    MonthsMerge merge, std::string userId, std::vector<RemoteDcMonthSummary> months) {
-    std::vector<std::optional<RemoteDcMonthSummary>> merged;
+// One attempt of the read-merge-write of the months: each as the server and this device know it
+// together, read in the transaction (never from the cache): the days of both (the server's
+// added first, this device's verified rows after), at least as many completed days as the month
+// counts here or in its document on the server, and its reward taken if either side says so.
+Platform::Async::Task<> MergeMonths(Core::Cloud::ICloudTransaction& transaction, MonthsMerge merge,
+                                    std::string userId, std::vector<RemoteDcMonthSummary> months) {
+    std::vector<RemoteDcMonthSummary> merged;
     for (const auto& month : months) {
         const auto& local = month.DcMonthResult();
         auto start = local.MonthTimestamp();
         auto end = DcMonthKeys::NextMonthKey(start);
-        auto cloudMonth = co_await merge.remoteMonths->GetRemoteDcMonthSummary(userId, start);
-        auto cloudDays = co_await merge.remoteDays->GetRemoteDcDaysResults(userId, start, end);
+        auto cloudMonth = co_await merge.remoteMonths->GetRemoteDcMonthSummary(transaction, userId, start);
+        auto cloudDays = co_await merge.remoteDays->GetRemoteDcDaysResults(transaction, userId, start, end);
 
         DcMonthTally tally;
         for (const auto& record : cloudDays) {
@@ -92,7 +95,7 @@ Platform::Async::Task<std::vector<std::optional<RemoteDcMonthSummary>>> MergeWit
                 continue;
             tally.Add(day.DayTimestamp(), day.Progress());
         }
-        // Read after the cloud's answer, so a save made meanwhile counts too.
+        // Read after the server's answer, so a save made meanwhile counts too.
         for (const auto& row : merge.localDays->GetLocalDcDaysResults(userId, start, end))
             if (merge.dayAuthenticator->IsAuthentic(row))
                 tally.Add(row.DcDayResult().DayTimestamp(), row.DcDayResult().Progress());
@@ -108,7 +111,14 @@ Platform::Async::Task<std::vector<std::optional<RemoteDcMonthSummary>>> MergeWit
                                               local.CreatedAt(), local.UpdatedAt()),
                                  rewardTaken, false));
     }
-    co_return merged;
+    merge.remoteMonths->AddOrUpdateRemoteDcMonthsSummaries(transaction, userId, merged);
+}
+
+Platform::Async::Task<> MergeWithCloudAndWrite(MonthsMerge merge, std::string userId,
+                                               std::vector<RemoteDcMonthSummary> months) {
+    std::function<Platform::Async::Task<>(Core::Cloud::ICloudTransaction&)> body =
+        [=](Core::Cloud::ICloudTransaction& transaction) { return MergeMonths(transaction, merge, userId, months); };
+    co_await merge.remoteMonths->RunTransaction(std::move(body));
 }
 }  // namespace
 
@@ -120,21 +130,25 @@ Platform::Async::Task<std::int32_t> PushDcMonthsSummariesUseCase::Execute(const 
     auto userMonthRewardAuthenticator = _userMonthRewardAuthenticator;
     MonthsMerge merge{_localDcDaysResultsRepository, _dayResultAuthenticator, _remoteDcDaysResultsRepository,
                       remote};
-    return RunDcPush<LocalDcMonthSummary, RemoteDcMonthSummary>({
+    return RunDirtyRowsPushAnswering<LocalDcMonthSummary, RemoteDcMonthSummary>({
         [=] { return local->GetLocalDcMonthsSummaries(userId); },
         [=](const LocalDcMonthSummary& month) {
             return Collect(month, *monthResultAuthenticator, *userMonthRewardAuthenticator);
         },
-        [=] { local->SetLocalDcMonthSummariesDirty(userId, false); },
         [=](std::vector<RemoteDcMonthSummary> months) {
-            return MergeWithCloud(merge, userId, std::move(months));
+            return MergeWithCloudAndWrite(merge, userId, std::move(months));
         },
-        [=](const std::vector<RemoteDcMonthSummary>& records) {
-            return remote->AddOrUpdateRemoteDcMonthsSummaries(userId, records);
-        },
-        [=](const std::vector<LocalDcMonthSummary>& rows) { local->RestoreLocalDcMonthSummariesDirty(rows); },
+        [=](const std::vector<LocalDcMonthSummary>& rows) { local->ClearLocalDcMonthSummariesDirty(rows); },
         "Nothing to push: all DC summaries are clean!",
-        "Push DC summaries error: {0}!",
+        [](std::exception_ptr failure) {
+            Core::VLog::LogPublicWarning(
+                fmt::format("Push DC summaries error: {0}!", Platform::DescribeException(failure)));
+        },
+        [=](const LocalDcMonthSummary& month) {
+            const auto& reward = month.UserReward();
+            return (month.Result().IsDirty() && !monthResultAuthenticator->IsAuthentic(month.Result())) ||
+                   (reward && reward->IsDirty() && !userMonthRewardAuthenticator->IsAuthentic(*reward));
+        },
     });
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 // Sends the months this device changed (its month result or reward row dirty) whose tokens
 // verify. Another device may have completed days of the month that this one has not seen, so
-// each month is first merged with the cloud: its days there and its document. The completed
-// days sent are never fewer than the cloud counts, and a reward taken stays taken.
+// each month is merged with the server's days of it and its document, read and written in one
+// cloud transaction. The completed days sent are never fewer than the server counts, and a
+// reward taken stays taken.
 #include <memory>
 
 #include "Vesk/Vesk.Data.DailyChallenges/Local/ILocalDcDayResultAuthenticator.h"

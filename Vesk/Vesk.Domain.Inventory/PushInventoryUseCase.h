@@ -11,9 +11,9 @@
 namespace Korvashane::Vesk::Domain::Inventory {
 
 // The cloud is read before anything is sent: an item the cloud holds more of is not sent,
-// its row takes the cloud's amount instead. The flags of the rows sent are cleared before the
-// write; a write that fails marks them dirty again, unless they changed meanwhile, so they go
-// with the next push. A row whose token fails is never sent.
+// its row takes the cloud's amount instead. Once the cloud has acknowledged the write, the flag
+// of each row sent is cleared unless it changed meanwhile; a failed write leaves the rows
+// dirty for the next push. A row whose token fails is never sent.
 class PushInventoryUseCase final : public IPushInventoryUseCase {
 public:
     PushInventoryUseCase(
@@ -25,10 +25,6 @@ public:
     Platform::Async::Task<std::int32_t> Execute(const UserIdArgument& args) override;
 
 private:
-    // The user's dirty rows whose token verifies, or the ones whose token fails.
-    std::vector<Data::Inventory::Local::LocalInventoryItem> DirtyRows(const std::string& userId, bool authentic) const;
-    void RestoreDirtyFlags(const std::string& userId, const std::vector<Data::Inventory::Local::LocalInventoryItem>& rows);
-
     std::shared_ptr<Data::Inventory::Local::ILocalInventoryItemsRepository> _localRepository;
     std::shared_ptr<Data::Inventory::Remote::IRemoteInventoryItemsRepository> _remoteRepository;
     std::shared_ptr<Data::Inventory::Local::ILocalInventoryItemAuthenticator>

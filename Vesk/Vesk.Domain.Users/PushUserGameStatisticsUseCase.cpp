@@ -5,6 +5,7 @@
 #include "Platform/Core/Exceptions.h"
 #include "Vesk/Vesk.Core/Logging/VLog.h"
 #include "Vesk/Vesk.Domain.Users/UseCaseFailures.h"
+#include "Vesk/Vesk.Domain/DirtyRowsPush.h"
 
 namespace Korvashane::Vesk::Domain::Users {
 
@@ -30,45 +31,27 @@ PushUserGameStatisticsUseCase::PushUserGameStatisticsUseCase(
 
 Platform::Async::Task<std::int32_t> PushUserGameStatisticsUseCase::Execute(const UserIdArgument& args) {
     auto userId = args.UserId();
-    std::vector<LocalUserGameStatisticsItem> sentRows;
-    std::exception_ptr failure;
-    try {
-        std::vector<Core::Entities::UserGameStatisticsItem> kept;
-        for (const auto& row : _localUsersGamesStatisticsRepository->GetLocalUserGameStatistics(userId)) {
-            if (row.IsDirty() && _localUserGameStatisticsItemAuthenticator->IsAuthentic(row)) {
-                kept.push_back(row.StatisticsItem());
-                sentRows.push_back(row);
-            }
-        }
-        if (kept.empty()) {
-            Core::VLog::LogMessage("Nothing to push: all users statistics are clean!");
-            co_return 0;
-        }
-        _localUsersGamesStatisticsRepository->SetLocalUserGameStatisticsDirty(userId, false);
-        co_await _remoteUsersGamesStatisticsRepository->AddOrUpdateUserGameStatistics(userId, kept);
-        co_return 0;
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    if (!sentRows.empty()) {
-        // Only rows still clean and unchanged are marked again: a row changed meanwhile is
-        // dirty already, and its newer value is what the next push must send.
-        try {
-            std::vector<LocalUserGameStatisticsItem> restore;
-            for (const auto& current :
-                 _localUsersGamesStatisticsRepository->GetLocalUserGameStatistics(userId))
-                for (const auto& sent : sentRows)
-                    if (current == sent && !current.IsDirty() && current.Token() == sent.Token())
-                        restore.emplace_back(current.StatisticsItem(), current.Token(), true);
-            if (!restore.empty())
-                _localUsersGamesStatisticsRepository->UpdateLocalUserGameStatistics(restore);
-        } catch (...) {
-            Core::VLog::LogError(std::current_exception());
-        }
-    }
-    Core::VLog::LogWarning(
-        fmt::format("Push users statistics error: {0};", UseCaseFailures::Describe(failure)));
-    co_return -1;
+    auto local = _localUsersGamesStatisticsRepository;
+    auto remote = _remoteUsersGamesStatisticsRepository;
+    auto authenticator = _localUserGameStatisticsItemAuthenticator;
+    return RunDirtyRowsPushAnswering<LocalUserGameStatisticsItem, Core::Entities::UserGameStatisticsItem>({
+        [=] { return local->GetLocalUserGameStatistics(userId); },
+        [=](const LocalUserGameStatisticsItem& row) -> std::optional<Core::Entities::UserGameStatisticsItem> {
+            if (!row.IsDirty() || !authenticator->IsAuthentic(row))
+                return std::nullopt;
+            return row.StatisticsItem();
+        },
+        [=](std::vector<Core::Entities::UserGameStatisticsItem> items) -> Platform::Async::Task<> {
+            co_await remote->AddOrUpdateUserGameStatistics(userId, items);
+        },
+        [=](const std::vector<LocalUserGameStatisticsItem>& rows) { local->ClearLocalUserGameStatisticsDirty(rows); },
+        "Nothing to push: all users statistics are clean!",
+        [](std::exception_ptr failure) {
+            Core::VLog::LogWarning(
+                fmt::format("Push users statistics error: {0};", UseCaseFailures::Describe(failure)));
+        },
+        [=](const LocalUserGameStatisticsItem& row) { return row.IsDirty() && !authenticator->IsAuthentic(row); },
+    });
 }
 
 }  // namespace Korvashane::Vesk::Domain::Users

@@ -8,7 +8,8 @@
 
 namespace Korvashane::Vesk::Domain::Users {
 
-// A write that fails marks the rows it sent dirty again, so they go with the next push.
+// The flags of the rows sent are cleared once the cloud has acknowledged the write, unless a
+// value changed meanwhile; a write that fails leaves them dirty for the next push.
 class PushUserGameStatisticsUseCase final : public IPushUserGameStatisticsUseCase {
 public:
     PushUserGameStatisticsUseCase(

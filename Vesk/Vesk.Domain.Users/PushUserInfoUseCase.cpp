@@ -5,6 +5,7 @@
 #include "Platform/Core/Exceptions.h"
 #include "Vesk/Vesk.Core/Logging/VLog.h"
 #include "Vesk/Vesk.Domain.Users/UseCaseFailures.h"
+#include "Vesk/Vesk.Domain/DirtyRowsPush.h"
 
 namespace Korvashane::Vesk::Domain::Users {
 
@@ -21,32 +22,32 @@ PushUserInfoUseCase::PushUserInfoUseCase(
 
 Platform::Async::Task<std::int32_t> PushUserInfoUseCase::Execute(const UserIdArgument& args) {
     auto userId = args.UserId();
-    bool flagCleared = false;
-    std::exception_ptr failure;
-    try {
-        auto localUser = _localUsersRepository->GetLocalUser(userId);
-        if (!localUser)
-            throw Platform::InvalidOperationException("Local user is empty!");
-        if (!localUser->IsDirty())
-            co_return 0;
-        const auto& user = localUser->User();
-        Data::Users::UserRawData rawData(user.Id(), user.Name(), user.Avatar(), user.Country());
-        _localUsersRepository->SetLocalUserDirty(userId, false);
-        flagCleared = true;
-        co_await _remoteUsersProfilesRepository->UpdateRemoteUserProfile(rawData);
-        co_return 0;
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    if (flagCleared) {
-        try {
-            _localUsersRepository->SetLocalUserDirty(userId, true);
-        } catch (...) {
-            Core::VLog::LogError(std::current_exception());
-        }
-    }
-    Core::VLog::LogWarning(fmt::format("Push user profile error: {0};", UseCaseFailures::Describe(failure)));
-    co_return -1;
+    auto local = _localUsersRepository;
+    auto remote = _remoteUsersProfilesRepository;
+    using Data::Users::Local::LocalUser;
+    return RunDirtyRowsPushAnswering<LocalUser, Data::Users::UserRawData>({
+        [=] {
+            auto localUser = local->GetLocalUser(userId);
+            if (!localUser)
+                throw Platform::InvalidOperationException("Local user is empty!");
+            return std::vector<LocalUser>{*localUser};
+        },
+        [](const LocalUser& row) -> std::optional<Data::Users::UserRawData> {
+            if (!row.IsDirty())
+                return std::nullopt;
+            const auto& user = row.User();
+            return Data::Users::UserRawData(user.Id(), user.Name(), user.Avatar(), user.Country());
+        },
+        [=](std::vector<Data::Users::UserRawData> users) -> Platform::Async::Task<> {
+            co_await remote->UpdateRemoteUserProfile(users.at(0));
+        },
+        [=](const std::vector<LocalUser>& rows) { local->ClearLocalUserDirty(rows.at(0)); },
+        // A clean user is no news: nothing is logged.
+        "",
+        [](std::exception_ptr failure) {
+            Core::VLog::LogWarning(fmt::format("Push user profile error: {0};", UseCaseFailures::Describe(failure)));
+        },
+    });
 }
 
 }  // namespace Korvashane::Vesk::Domain::Users

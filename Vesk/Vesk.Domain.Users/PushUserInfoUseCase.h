@@ -7,7 +7,8 @@
 
 namespace Korvashane::Vesk::Domain::Users {
 
-// A write that fails sets the user's dirty flag again, so the fields go with the next push.
+// The dirty flag is cleared once the cloud has acknowledged the write, unless a field changed
+// meanwhile; a write that fails leaves the user dirty, so the fields go with the next push.
 class PushUserInfoUseCase final : public IPushUserInfoUseCase {
 public:
     PushUserInfoUseCase(

@@ -5,6 +5,7 @@
 #include "Platform/Core/Exceptions.h"
 #include "Vesk/Vesk.Core/Logging/VLog.h"
 #include "Vesk/Vesk.Domain.Users/UseCaseFailures.h"
+#include "Vesk/Vesk.Domain/DirtyRowsPush.h"
 
 namespace Korvashane::Vesk::Domain::Users {
 
@@ -25,45 +26,25 @@ PushUserWalletsUseCase::PushUserWalletsUseCase(
 
 Platform::Async::Task<std::int32_t> PushUserWalletsUseCase::Execute(const UserIdArgument& args) {
     auto userId = args.UserId();
-    std::vector<LocalWallet> sent;
-    std::exception_ptr failure;
-    try {
-        std::vector<Core::Entities::Wallet> kept;
-        for (const auto& row : _localWalletsRepository->GetLocalWallets(userId)) {
-            if (row.IsDirty() && _localWalletAuthenticator->IsAuthentic(row.Wallet(), row.Token())) {
-                kept.push_back(row.Wallet());
-                sent.push_back(row);
-            }
-        }
-        if (kept.empty()) {
-            Core::VLog::LogMessage("Nothing to push: all users wallets are clean!");
-            co_return 0;
-        }
-        _localWalletsRepository->SetLocalWalletsDirty(userId, false);
-        co_await _remoteWalletsRepository->AddOrUpdateRemoteWallets(userId, kept);
-        co_return 0;
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    if (!sent.empty()) RestoreDirtyFlags(userId, sent);
-    Core::VLog::LogWarning(fmt::format("Push users wallets error: {0}!", UseCaseFailures::Describe(failure)));
-    co_return -1;
-}
-
-void PushUserWalletsUseCase::RestoreDirtyFlags(const std::string& userId, const std::vector<LocalWallet>& sent) {
-    // Only wallets still clean and unchanged are marked again: one edited meanwhile is dirty
-    // already, and its newer balance is what the next push must send.
-    try {
-        std::vector<LocalWallet> restore;
-        for (const auto& current : _localWalletsRepository->GetLocalWallets(userId))
-            for (const auto& row : sent)
-                if (current == row && !current.IsDirty() && current.Wallet().Balance() == row.Wallet().Balance() &&
-                    current.Token() == row.Token())
-                    restore.emplace_back(current.Wallet(), current.Token(), true);
-        if (!restore.empty()) _localWalletsRepository->UpdateLocalWallets(restore);
-    } catch (...) {
-        Core::VLog::LogError(std::current_exception());
-    }
+    auto local = _localWalletsRepository;
+    auto remote = _remoteWalletsRepository;
+    auto authenticator = _localWalletAuthenticator;
+    return RunDirtyRowsPushAnswering<LocalWallet, Core::Entities::Wallet>({
+        [=] { return local->GetLocalWallets(userId); },
+        [=](const LocalWallet& row) -> std::optional<Core::Entities::Wallet> {
+            if (!row.IsDirty() || !authenticator->IsAuthentic(row.Wallet(), row.Token())) return std::nullopt;
+            return row.Wallet();
+        },
+        [=](std::vector<Core::Entities::Wallet> wallets) -> Platform::Async::Task<> {
+            co_await remote->AddOrUpdateRemoteWallets(userId, wallets);
+        },
+        [=](const std::vector<LocalWallet>& rows) { local->ClearLocalWalletsDirty(rows); },
+        "Nothing to push: all users wallets are clean!",
+        [](std::exception_ptr failure) {
+            Core::VLog::LogWarning(fmt::format("Push users wallets error: {0}!", UseCaseFailures::Describe(failure)));
+        },
+        [=](const LocalWallet& row) { return row.IsDirty() && !authenticator->IsAuthentic(row.Wallet(), row.Token()); },
+    });
 }
 
 }  // namespace Korvashane::Vesk::Domain::Users

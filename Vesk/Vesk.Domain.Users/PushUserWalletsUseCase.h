@@ -8,7 +8,8 @@
 
 namespace Korvashane::Vesk::Domain::Users {
 
-// A write that fails marks the wallets it sent dirty again, so they go with the next push.
+// The flags of the wallets sent are cleared once the cloud has acknowledged the write, unless
+// a balance changed meanwhile; a write that fails leaves them dirty for the next push.
 class PushUserWalletsUseCase final : public IPushUserWalletsUseCase {
 public:
     PushUserWalletsUseCase(
@@ -19,8 +20,6 @@ public:
     Platform::Async::Task<std::int32_t> Execute(const UserIdArgument& args) override;
 
 private:
-    void RestoreDirtyFlags(const std::string& userId, const std::vector<Data::Wallets::Local::LocalWallet>& sent);
-
     std::shared_ptr<Data::Wallets::Local::ILocalWalletsRepository> _localWalletsRepository;
     std::shared_ptr<Data::Wallets::Remote::IRemoteWalletsRepository> _remoteWalletsRepository;
     std::shared_ptr<Data::Wallets::Local::ILocalWalletAuthenticator> _localWalletAuthenticator;

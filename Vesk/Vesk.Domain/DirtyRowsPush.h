@@ -6,8 +6,10 @@
 // write was on its way keeps its flag, and its newer value goes next time.
 //
 // The local read runs before the first wait, so a caller that does not await finds it done.
+#include <cstdint>
 #include <exception>
 #include <functional>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <vector>
@@ -40,6 +42,10 @@ struct DirtyRowsPushSteps {
     std::string nothingToPushMessage;
     // Logs a failure of the read, the write or the clearing.
     std::function<void(std::exception_ptr)> logFailure;
+    // Rows read but not collected whose flag is cleared all the same, with the sent rows and on
+    // the same terms, once the write is acknowledged (a dirty row whose token fails is nobody's
+    // change to send). Unset: none.
+    std::function<bool(const Row&)> clearedWithTheSent = nullptr;
 };
 
 template <typename Row, typename Record>
@@ -47,11 +53,14 @@ Platform::Async::Task<PushOutcome> RunDirtyRowsPush(DirtyRowsPushSteps<Row, Reco
     std::exception_ptr failure;
     try {
         std::vector<Row> sent;
+        std::vector<Row> clearedToo;
         std::vector<Record> records;
         for (auto& row : steps.readRows()) {
             if (auto record = steps.collect(row)) {
                 records.push_back(std::move(*record));
                 sent.push_back(std::move(row));
+            } else if (steps.clearedWithTheSent && steps.clearedWithTheSent(row)) {
+                clearedToo.push_back(std::move(row));
             }
         }
         if (records.empty()) {
@@ -60,6 +69,7 @@ Platform::Async::Task<PushOutcome> RunDirtyRowsPush(DirtyRowsPushSteps<Row, Reco
             co_return PushOutcome::NothingToPush;
         }
         co_await steps.write(std::move(records));
+        sent.insert(sent.end(), std::make_move_iterator(clearedToo.begin()), std::make_move_iterator(clearedToo.end()));
         steps.clearSentFlags(sent);
         co_return PushOutcome::Pushed;
     } catch (...) {
@@ -68,6 +78,14 @@ Platform::Async::Task<PushOutcome> RunDirtyRowsPush(DirtyRowsPushSteps<Row, Reco
     if (steps.logFailure)
         steps.logFailure(failure);
     co_return PushOutcome::Failed;
+}
+
+// The same push, answered as the pushes that report a number do: 0 when it sent its rows or
+// found nothing to send, -1 after its logged failure.
+template <typename Row, typename Record>
+Platform::Async::Task<std::int32_t> RunDirtyRowsPushAnswering(DirtyRowsPushSteps<Row, Record> steps) {
+    auto outcome = co_await RunDirtyRowsPush(std::move(steps));
+    co_return outcome == PushOutcome::Failed ? -1 : 0;
 }
 
 }  // namespace Korvashane::Vesk::Domain

@@ -77,7 +77,7 @@ TEST_F(DcSyncMonotonicTest, SavesOnADeviceThatHoldsAStaleMonthNeverLowerTheCloud
     EXPECT_EQ(PullMonth(2026, 1).Result().value().DaysCompleted(), 3);
 }
 
-TEST_F(DcSyncMonotonicTest, AFailedMonthsPushMarksDirtyAgainOnlyWhatItClearedAndThePullKeepsTheGreaterCount) {
+TEST_F(DcSyncMonotonicTest, AFailedMonthsPushLeavesOnlyWhatWasDirtyDirtyAndThePullKeepsTheGreaterCount) {
     auto userId = FirstCompletesJanuaryDays({1});
     Start(second, userId);
     PullMonth(2026, 1);
@@ -92,7 +92,7 @@ TEST_F(DcSyncMonotonicTest, AFailedMonthsPushMarksDirtyAgainOnlyWhatItClearedAnd
     Settle();
     Online();
     EXPECT_FALSE(MonthRow(userId, 2026, 1)->Result().IsDirty()) << "clean before the failed push";
-    EXPECT_TRUE(MonthRow(userId, 2026, 2)->Result().IsDirty()) << "the month the push cleared";
+    EXPECT_TRUE(MonthRow(userId, 2026, 2)->Result().IsDirty()) << "the month whose push failed";
 
     EXPECT_EQ(PullMonth(2026, 1).Result().value().DaysCompleted(), 2);
     Save(2026, 2, 4, 40);
@@ -107,12 +107,12 @@ TEST_F(DcSyncMonotonicTest, AFailedMonthsPushMarksDirtyAgainOnlyWhatItClearedAnd
 // the cloud, the cloud's month counts it too.
 TEST_F(DcSyncMonotonicTest, ADayThatReachesTheCloudAfterItsMonthWentIsCountedInTheCloudsMonth) {
     auto userId = Start(first);
-    // A completed day: the days push has nothing to read first, so its batch is the first.
-    App()->InjectFailure(Platform::Cloud::CloudOperation::CommitBatch,
+    // A completed day: the days push has nothing to read first, so its commit is the first.
+    App()->InjectFailure(Platform::Cloud::CloudOperation::CommitTransaction,
                          Platform::Cloud::CloudErrorCode::Unavailable);
     Save(2026, 1, 4, 100);
     Settle();
-    ASSERT_TRUE(Day(userId, 2026, 1, 4).value().IsDirty()) << "the days batch failed";
+    ASSERT_TRUE(Day(userId, 2026, 1, 4).value().IsDirty()) << "the days commit failed";
     ASSERT_EQ(CloudCompleted(userId, 2026, 1), 1) << "the month went, counting the day";
 
     Start(second, userId);

@@ -177,15 +177,22 @@ TEST_F(LocalDaysAndSavesTest, AFailureInsideABatchRollsBackTheWholeCallersTransa
     EXPECT_EQ(Scalar("SELECT COUNT(*) AS V FROM DAILY_CHALLENGES_MONTHS_RESULTS;"), 0);
 }
 
-TEST_F(LocalDaysAndSavesTest, RestoringDirtyFlagsSkipsRowsThatChangedSince) {
+TEST_F(LocalDaysAndSavesTest, ClearingTheSentFlagsLeavesRowsThatChangedSinceDirty) {
     auto sent = DayRow(user, DayKey(2026, 1, 1), 10, true);
     auto changed = DayRow(user, DayKey(2026, 1, 2), 20, true);
+    auto saveSent = SaveRow(user, DayKey(2026, 1, 1), "sent", true);
+    auto saveChanged = SaveRow(user, DayKey(2026, 1, 2), "sent", true);
     days->AddOrUpdateLocalDcDaysResults({sent, changed});
-    days->SetLocalDcDayResultDirty(user, false);
-    days->AddOrUpdateLocalDcDaysResults({DayRow(user, DayKey(2026, 1, 2), 30, false)});
-    days->RestoreLocalDcDaysResultsDirty({sent, changed});
-    EXPECT_TRUE(StoredDay(DayKey(2026, 1, 1)).IsDirty());
-    EXPECT_FALSE(StoredDay(DayKey(2026, 1, 2)).IsDirty()) << "its newer content was not what was sent";
+    saves->AddOrUpdateLocalDcGamesSaves({saveSent, saveChanged});
+    // Saved again while the write was on its way.
+    days->AddOrUpdateLocalDcDaysResults({DayRow(user, DayKey(2026, 1, 2), 30, true)});
+    saves->AddOrUpdateLocalDcGamesSaves({SaveRow(user, DayKey(2026, 1, 2), "newer", true)});
+    days->ClearLocalDcDaysResultsDirty({sent, changed});
+    saves->ClearLocalDcGamesSavesDirty({saveSent, saveChanged});
+    EXPECT_FALSE(StoredDay(DayKey(2026, 1, 1)).IsDirty());
+    EXPECT_TRUE(StoredDay(DayKey(2026, 1, 2)).IsDirty()) << "its newer progress was not what was sent";
+    EXPECT_FALSE(saves->GetLocalDcGameSave(user, DayKey(2026, 1, 1))->IsDirty());
+    EXPECT_TRUE(saves->GetLocalDcGameSave(user, DayKey(2026, 1, 2))->IsDirty()) << "its newer board goes next";
 }
 
 }  // namespace

@@ -65,12 +65,12 @@ TEST_F(PushesTest, AMonthGoesOnlyWhenItsResultOrRewardChanged) {
     EXPECT_TRUE(log.Contains("Nothing to push: all DC summaries are clean!")) << "nothing changed since";
 }
 
-TEST_F(PushesTest, AFailedMonthsPushMarksDirtyAgainExactlyTheRowsItCleared) {
+TEST_F(PushesTest, AFailedMonthsPushLeavesDirtyExactlyTheRowsThatWereDirty) {
     StoreMonth(2, false, true);          // sent for its reward row only
     StoreMonth(3, true, std::nullopt);   // sent for its result
     StoreMonth(4, false, std::nullopt);  // clean: not sent
     StoreMonth(5, true, false);          // sent for its result; its reward row was clean
-    App()->InjectFailure(Platform::Cloud::CloudOperation::CommitBatch,
+    App()->InjectFailure(Platform::Cloud::CloudOperation::CommitTransaction,
                          Platform::Cloud::CloudErrorCode::Unavailable);
     EXPECT_EQ(PushMonths(), -1);
     EXPECT_TRUE(log.Contains(Platform::LogLevel::Warning, "Push DC summaries error:"));
@@ -86,6 +86,33 @@ TEST_F(PushesTest, AFailedMonthsPushMarksDirtyAgainExactlyTheRowsItCleared) {
     EXPECT_TRUE(CloudMonth(3).has_value());
     EXPECT_FALSE(CloudMonth(4).has_value());
     EXPECT_TRUE(CloudMonth(5).has_value());
+}
+
+// A completed day that reaches the cloud while its month's push is on its way marks the month
+// to go again (another device may have sent it without that day); the months push, clearing
+// only the month as it read it, leaves the mark.
+TEST_F(PushesTest, AMonthMarkedWhileItsPushWasOnItsWayGoesAgain) {
+    StoreMonth(1, true, std::nullopt);
+    DcDayResult completed(userId, DayKey(2026, 1, 5), 100, false, 1, 1);
+    stack->local->GetLocalDcDaysResultsRepositoryProvider()->Provide()->AddOrUpdateLocalDcDaysResults(
+        {DL::LocalDcDayResult(completed, DL::LocalDcDayResultAuthenticator().CreateToken(completed), true)});
+    auto daysPush = stack->domain->GetPushDcDaysResultsUseCaseProvider()->Provide();
+    auto monthsPush = stack->domain->GetPushDcMonthsSummariesUseCaseProvider()->Provide();
+    App()->HoldWrites();
+    // The day's commit is held first, so its answer comes before the month's.
+    auto days = daysPush->Execute(VK::Domain::UserIdArgument(userId));
+    auto months = monthsPush->Execute(VK::Domain::UserIdArgument(userId));
+    for (int i = 0; i < 10000 && App()->View()->HeldCount() < 2; ++i) {
+        App()->WaitUntilIdle();
+        Frame(0);
+    }
+    ASSERT_EQ(App()->View()->HeldCount(), 2u);
+    App()->ReleaseWrites();
+    EXPECT_EQ(Run(days), 0);
+    EXPECT_EQ(Run(months), 0);
+    EXPECT_TRUE(MonthRow(userId, 2026, 1)->Result().IsDirty()) << "marked after the months push read it";
+    EXPECT_EQ(PushMonths(), 0);
+    EXPECT_FALSE(MonthRow(userId, 2026, 1)->Result().IsDirty());
 }
 
 TEST_F(PushesTest, RowsWhoseTokensFailAreNeverSent) {

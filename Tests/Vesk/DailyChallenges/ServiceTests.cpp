@@ -141,16 +141,20 @@ TEST_F(ServiceTest, BeforeSignInRemoteReadsAnswerWhatTheDeviceHoldsWithoutAnErro
     EXPECT_FALSE(log.Contains(Platform::LogLevel::Exception, ""));
 }
 
-// Every local step of the three pushes is done when Save returns; only the cloud writes wait.
+// Every local step of the three pushes is done when Save returns; only the cloud writes wait,
+// and the rows stay dirty until the cloud has answered for them.
 TEST_F(ServiceTest, SaveReturnsWithEveryLocalStepDoneWhileTheCloudWritesWait) {
     App()->HoldOperations();
     Save(2026, 1, 6, 70, "held");
     EXPECT_EQ(App()->PendingOperations(), 3u) << "the first request of each of the three pushes";
+    EXPECT_TRUE(Day(userId, 2026, 1, 6).value().IsDirty());
+    EXPECT_EQ(Scalar("SELECT COUNT(*) AS V FROM DAILY_CHALLENGES_GAMES_SAVES WHERE IS_DIRTY = 1;"), 1);
+    EXPECT_TRUE(Month(2026, 1).IsDirty());
+    App()->ReleaseOperations();
+    Settle();
     EXPECT_FALSE(Day(userId, 2026, 1, 6).value().IsDirty());
     EXPECT_EQ(Scalar("SELECT COUNT(*) AS V FROM DAILY_CHALLENGES_GAMES_SAVES WHERE IS_DIRTY = 1;"), 0);
     EXPECT_FALSE(Month(2026, 1).IsDirty());
-    App()->ReleaseOperations();
-    Settle();
     auto cloud = CloudDays(userId);
     ASSERT_EQ(cloud.size(), 1u);
     EXPECT_EQ(cloud[0].DcGameSave().Data(), "held");

@@ -112,12 +112,12 @@ TEST_F(SyncTest, DaysSavedOfflineReachTheCloudWithTheNextPushOnceAndOnlyOnce) {
 
 TEST_F(SyncTest, AWriteThatFailsMidwayLeavesItsRowsDirtyForTheNextPush) {
     auto userId = Start(first);
-    App()->InjectFailure(Platform::Cloud::CloudOperation::CommitBatch,
+    App()->InjectFailure(Platform::Cloud::CloudOperation::CommitTransaction,
                          Platform::Cloud::CloudErrorCode::Unavailable);
-    // A completed day: the days push has nothing to read first, so its batch is the first.
+    // A completed day: the days push has nothing to read first, so its commit is the first.
     Save(2026, 1, 7, 100, "seventh");
     Settle();
-    EXPECT_TRUE(Day(userId, 2026, 1, 7).value().IsDirty()) << "the days batch failed";
+    EXPECT_TRUE(Day(userId, 2026, 1, 7).value().IsDirty()) << "the days commit failed";
     EXPECT_EQ(Scalar("SELECT COUNT(*) AS V FROM DAILY_CHALLENGES_GAMES_SAVES WHERE IS_DIRTY = 1;"), 0);
     EXPECT_FALSE(MonthRow(userId, 2026, 1)->Result().IsDirty());
     EXPECT_EQ(Run(stack->domain->GetPushDcDaysResultsUseCaseProvider()->Provide()->Execute(

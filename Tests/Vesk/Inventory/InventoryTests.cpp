@@ -277,18 +277,18 @@ TEST_F(InventoryTest, PushWhoseWriteFailsLeavesTheSentRowsDirty) {
     auto inventory = Prepare(first);
     inventory->repository->AddOrUpdateLocalInventoryItems(
         {Raw(userId, "red", 3, 100, 150, true), Raw(userId, "blue", 2, 100, 150, true)});
-    Platform::Cloud::CloudApp::DefaultInstance()->InjectFailure(Platform::Cloud::CloudOperation::CommitBatch,
+    Platform::Cloud::CloudApp::DefaultInstance()->InjectFailure(Platform::Cloud::CloudOperation::CommitTransaction,
                                                                 Platform::Cloud::CloudErrorCode::Unavailable);
     EXPECT_EQ(inventory->Push(userId), -1);
     EXPECT_TRUE(log.Contains(Platform::LogLevel::Warning, "Push users inventory items error: "));
-    EXPECT_TRUE(CloudAmounts(first).empty()) << "both items go in one batch, which failed whole";
+    EXPECT_TRUE(CloudAmounts(first).empty()) << "both items go in one commit, which failed whole";
     EXPECT_EQ(inventory->repository->GetDirtyLocalInventoryItems(userId).size(), 2u);
 
     EXPECT_EQ(inventory->Push(userId), 0);
     EXPECT_EQ(CloudAmounts(first).size(), 2u);
 }
 
-TEST_F(InventoryTest, AFailedWriteMarksDirtyAgainOnlyTheSentRowsThatDidNotChangeMeanwhile) {
+TEST_F(InventoryTest, AFailedWriteLeavesTheSentRowsDirtyWhateverChangedMeanwhile) {
     auto inventory = Prepare(first);
     inventory->repository->AddOrUpdateLocalInventoryItems(
         {Raw(userId, "red", 3, 100, 150, true), Raw(userId, "blue", 2, 100, 150, true),
@@ -302,11 +302,11 @@ TEST_F(InventoryTest, AFailedWriteMarksDirtyAgainOnlyTheSentRowsThatDidNotChange
         Frame(0);
     }
     ASSERT_EQ(app->PendingOperations(), 1u) << "the write is out";
-    EXPECT_TRUE(inventory->repository->GetDirtyLocalInventoryItems(userId).empty());
+    EXPECT_EQ(inventory->repository->GetDirtyLocalInventoryItems(userId).size(), 2u) << "dirty until the cloud answers";
 
     // While it is out, a pull brings a greater amount of one item.
     inventory->repository->AddOrUpdateLocalInventoryItems({Raw(userId, "red", 5, 100, 160, false)});
-    app->InjectFailure(Platform::Cloud::CloudOperation::CommitBatch, Platform::Cloud::CloudErrorCode::Unavailable);
+    app->InjectFailure(Platform::Cloud::CloudOperation::CommitTransaction, Platform::Cloud::CloudErrorCode::Unavailable);
     app->ReleaseWrites();
     EXPECT_EQ(Run(push), -1);
     EXPECT_FALSE(Stored(first, "red")->isDirty) << "it holds the cloud's amount, not the one sent";

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "Platform/Network/Reachability.h"
 #include "Tests/Vesk/Users/UsersFixture.h"
 #include "Vesk/Vesk.Core.Cloud/Storage/CloudTime.h"
@@ -144,6 +146,54 @@ TEST_F(RemoteUsersAndSyncTest, PushStatisticsMarksTheSentRowsAgainWhenTheWriteFa
     auto row = FindRow(userId, "levels");
     EXPECT_TRUE(row->IsDirty());
     EXPECT_TRUE(LocalUserGameStatisticsItemAuthenticator().IsAuthentic(*row));
+}
+
+// While the write of a push is held back by the client, what it sent stays dirty; a field or
+// value changed meanwhile keeps its flag once the cloud has answered, and goes with the next push.
+TEST_F(RemoteUsersAndSyncTest, AUserOrStatisticChangedWhileItsWriteWasOnItsWayStaysDirtyUntilItsNewerValueGoes) {
+    AddUser(userId, "First", true);
+    statisticsRepository->AddOrUpdateLocalUserGameStatistics({Row(userId, "classic", "levels", Int(4), true)});
+    auto infoPush = domain->GetPushUserInfoUseCaseProvider()->Provide();
+    auto statisticsPush = domain->GetPushClientGameStatisticsUseCaseProvider()->Provide();
+    struct Case {
+        const char* name;
+        std::function<Platform::Async::Task<std::int32_t>()> push;
+        std::function<void()> change;
+        std::function<bool()> dirty;
+        std::function<std::string()> cloud;
+    };
+    const std::vector<Case> cases = {
+        {"the user's fields", [&] { return infoPush->Execute(UserIdArgument(userId)); },
+         [&] { usersRepository->SetLocalUserName(userId, "Second"); },
+         [&] { return usersRepository->GetLocalUser(userId)->IsDirty(); },
+         [&] { return ReadDocument(userId)->GetValue("name", ""); }},
+        {"a statistic",
+         [&] { return statisticsPush->Execute(UserIdArgument(userId)); },
+         [&] { statisticsRepository->AddOrUpdateLocalUserGameStatistics({Row(userId, "classic", "levels", Int(9), true)}); },
+         [&] { return FindRow(userId, "levels")->IsDirty(); },
+         [&] { return std::to_string(ReadDocument(userId)->GetValue("game_statistics.classic.levels", std::int32_t{0})); }},
+    };
+    const std::vector<std::pair<std::string, std::string>> sent = {{"First", "Second"}, {"4", "9"}};
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        const auto& c = cases[i];
+        SCOPED_TRACE(c.name);
+        app->HoldWrites();
+        auto push = c.push();
+        for (int frame = 0; frame < 10000 && app->View()->HeldCount() == 0; ++frame) {
+            app->WaitUntilIdle();
+            Frame(0);
+        }
+        ASSERT_EQ(app->View()->HeldCount(), 1u) << "the write is on its way";
+        EXPECT_TRUE(c.dirty()) << "dirty until the cloud answers";
+        c.change();
+        app->ReleaseWrites();
+        EXPECT_EQ(Run(push), 0);
+        EXPECT_EQ(c.cloud(), sent[i].first);
+        EXPECT_TRUE(c.dirty()) << "its newer value was not what was sent";
+        EXPECT_EQ(Run(c.push()), 0);
+        EXPECT_EQ(c.cloud(), sent[i].second);
+        EXPECT_FALSE(c.dirty());
+    }
 }
 
 TEST_F(RemoteUsersAndSyncTest, PullStoresCleanRowsButKeepsLocalChangesNotPushedYet) {

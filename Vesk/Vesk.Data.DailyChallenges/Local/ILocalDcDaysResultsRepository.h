@@ -31,9 +31,10 @@ public:
     virtual Core::Entities::DcDaysProgress GetDcDaysProgress(const std::string& userId,
                                                              std::int64_t startDate,
                                                              std::int64_t endDate) = 0;
-    // Marks the given rows dirty again, each only while it is still clean and holds the
-    // token it was sent with: a row changed since is dirty already with newer content.
-    virtual void RestoreLocalDcDaysResultsDirty(const std::vector<LocalDcDayResult>& results) = 0;
+    // After the cloud acknowledged their write: clears the flag of each given row that still
+    // holds the token it was sent with, in one transaction. A row saved again since keeps its
+    // flag, so its newer progress goes with the next push.
+    virtual void ClearLocalDcDaysResultsDirty(const std::vector<LocalDcDayResult>& sent) = 0;
     // Replaces a stored row whose token failed its check (its creation time stays), whatever
     // its progress, while it still holds `storedToken`: such a row is not the player's, so the
     // rule that a day at 100 never changes does not protect it.

@@ -23,9 +23,9 @@ public:
     virtual std::optional<LocalDcGameSave> GetLocalDcGameSave(const std::string& userId,
                                                               std::int64_t dayTimestamp) = 0;
     virtual std::vector<LocalDcGameSave> GetDirtyLocalDcGamesSaves(const std::string& userId) = 0;
-    // Marks the given saves dirty again, each only while still clean and holding the token
-    // it was sent with.
-    virtual void RestoreLocalDcGamesSavesDirty(const std::vector<LocalDcGameSave>& gameSaves) = 0;
+    // After the cloud acknowledged their write: clears the flag of each given save that still
+    // holds the token it was sent with, in one transaction; a save replaced since stays dirty.
+    virtual void ClearLocalDcGamesSavesDirty(const std::vector<LocalDcGameSave>& sent) = 0;
     // Every clean save of the user whose token verifies, in one transaction; a save that fails
     // its check keeps its flag.
     virtual void MarkAllLocalDcGamesSavesDirty(const std::string& userId,

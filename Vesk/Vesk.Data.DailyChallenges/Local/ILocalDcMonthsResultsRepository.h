@@ -20,6 +20,10 @@ public:
     // The stored row of one month, for writers that must not replace a dirty row.
     virtual std::optional<LocalDcMonthResult> GetLocalDcMonthResult(const std::string& userId,
                                                                     std::int64_t monthTimestamp) = 0;
+    // Marks a stored month to be sent again, its counts unchanged (a day of it reached the
+    // cloud after the month went): dirty, its change time moved on, so a months push already
+    // on its way, which clears only the month as it read it, leaves the mark.
+    virtual void MarkLocalDcMonthResultDirty(const std::string& userId, std::int64_t monthTimestamp) = 0;
 };
 
 }  // namespace Korvashane::Vesk::Data::DailyChallenges::Local

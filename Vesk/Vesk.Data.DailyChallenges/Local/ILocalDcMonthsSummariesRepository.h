@@ -22,10 +22,11 @@ public:
     // Every month result and every reward row of the user, in one transaction; a failure
     // rolls back and raises AggregateException holding it.
     virtual void SetLocalDcMonthSummariesDirty(const std::string& userId, bool isDirty) = 0;
-    // After a failed push: marks dirty again the month result and the reward row of each
-    // given month that were dirty as given, each only while still clean and holding the token
-    // it had then. A row that was clean stays clean. One transaction.
-    virtual void RestoreLocalDcMonthSummariesDirty(const std::vector<LocalDcMonthSummary>& summaries) = 0;
+    // After the cloud acknowledged their write: clears, in one transaction, the flag of the
+    // month result and of the reward row of each given month that were dirty as given, each
+    // only while it still holds the token (and the month its change time) it had then. A row
+    // that changed since, or was marked changed, stays dirty for the next push.
+    virtual void ClearLocalDcMonthSummariesDirty(const std::vector<LocalDcMonthSummary>& sent) = 0;
     // Every clean month result and reward row of the user whose token verifies, in one
     // transaction; a row that fails its check keeps its flag.
     virtual void MarkAllLocalDcMonthSummariesDirty(const std::string& userId,

@@ -93,14 +93,12 @@ Core::Entities::DcDaysProgress LocalDcDaysResultsRepository::GetDcDaysProgress(c
         .at(0);
 }
 
-void LocalDcDaysResultsRepository::RestoreLocalDcDaysResultsDirty(
-    const std::vector<LocalDcDayResult>& results) {
+void LocalDcDaysResultsRepository::ClearLocalDcDaysResultsDirty(const std::vector<LocalDcDayResult>& sent) {
     LocalTransaction::Run(*_database, [&] {
-        for (const auto& row : results)
+        for (const auto& row : sent)
             _database->Execute(
-                "UPDATE DAILY_CHALLENGES_DAYS_RESULTS SET IS_DIRTY = 1 WHERE USER_ID = ? AND DAY_TIMESTAMP = "
-                "? AND "
-                "TOKEN = ? AND IS_DIRTY = 0;",
+                "UPDATE DAILY_CHALLENGES_DAYS_RESULTS SET IS_DIRTY = 0 WHERE USER_ID = ? AND DAY_TIMESTAMP = ? "
+                "AND TOKEN = ?;",
                 row.DcDayResult().UserId(), row.DcDayResult().DayTimestamp(), row.Token());
     });
 }

@@ -21,7 +21,7 @@ public:
                                                         std::int64_t dayTimestamp) override;
     Core::Entities::DcDaysProgress GetDcDaysProgress(const std::string& userId, std::int64_t startDate,
                                                      std::int64_t endDate) override;
-    void RestoreLocalDcDaysResultsDirty(const std::vector<LocalDcDayResult>& results) override;
+    void ClearLocalDcDaysResultsDirty(const std::vector<LocalDcDayResult>& sent) override;
     void ReplaceLocalDcDayResult(const LocalDcDayResult& result, const std::string& storedToken) override;
     void MarkAllLocalDcDaysResultsDirty(const std::string& userId,
                                         const ILocalDcDayResultAuthenticator& authenticator) override;

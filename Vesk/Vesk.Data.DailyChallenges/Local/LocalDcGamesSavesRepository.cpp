@@ -64,14 +64,12 @@ std::vector<LocalDcGameSave> LocalDcGamesSavesRepository::GetDirtyLocalDcGamesSa
         *_mapper, userId);
 }
 
-void LocalDcGamesSavesRepository::RestoreLocalDcGamesSavesDirty(
-    const std::vector<LocalDcGameSave>& gameSaves) {
+void LocalDcGamesSavesRepository::ClearLocalDcGamesSavesDirty(const std::vector<LocalDcGameSave>& sent) {
     LocalTransaction::Run(*_database, [&] {
-        for (const auto& row : gameSaves)
+        for (const auto& row : sent)
             _database->Execute(
-                "UPDATE DAILY_CHALLENGES_GAMES_SAVES SET IS_DIRTY = 1 WHERE "
-                "DAILY_CHALLENGE_DAY_RESULT_USER_ID = ? "
-                "AND DAILY_CHALLENGE_DAY_RESULT_DAY_TIMESTAMP = ? AND TOKEN = ? AND IS_DIRTY = 0;",
+                "UPDATE DAILY_CHALLENGES_GAMES_SAVES SET IS_DIRTY = 0 WHERE DAILY_CHALLENGE_DAY_RESULT_USER_ID = ? "
+                "AND DAILY_CHALLENGE_DAY_RESULT_DAY_TIMESTAMP = ? AND TOKEN = ?;",
                 row.DcGameSave().UserId(), row.DcGameSave().DayTimestamp(), row.Token());
     });
 }

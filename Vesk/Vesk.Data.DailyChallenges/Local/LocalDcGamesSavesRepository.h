@@ -17,7 +17,7 @@ public:
     std::optional<LocalDcGameSave> GetLocalDcGameSave(const std::string& userId,
                                                       std::int64_t dayTimestamp) override;
     std::vector<LocalDcGameSave> GetDirtyLocalDcGamesSaves(const std::string& userId) override;
-    void RestoreLocalDcGamesSavesDirty(const std::vector<LocalDcGameSave>& gameSaves) override;
+    void ClearLocalDcGamesSavesDirty(const std::vector<LocalDcGameSave>& sent) override;
     void MarkAllLocalDcGamesSavesDirty(const std::string& userId,
                                        const ILocalDcGameSaveAuthenticator& authenticator) override;
 

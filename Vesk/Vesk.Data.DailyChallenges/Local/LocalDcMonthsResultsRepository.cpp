@@ -1,6 +1,7 @@
 #include "Vesk/Vesk.Data.DailyChallenges/Local/LocalDcMonthsResultsRepository.h"
 
 #include "Platform/Core/Exceptions.h"
+#include "Vesk/Vesk.Core/Utils/UnixTime.h"
 #include "Vesk/Vesk.Data.DailyChallenges/Local/LocalTransaction.h"
 
 namespace Korvashane::Vesk::Data::DailyChallenges::Local {
@@ -55,6 +56,16 @@ std::optional<LocalDcMonthResult> LocalDcMonthsResultsRepository::GetLocalDcMont
     if (rows.empty())
         return std::nullopt;
     return rows.front();
+}
+
+void LocalDcMonthsResultsRepository::MarkLocalDcMonthResultDirty(const std::string& userId,
+                                                                 std::int64_t monthTimestamp) {
+    // The change time moves on even within one second: it is what tells a mark from the
+    // month a push read.
+    _database->Execute(
+        "UPDATE DAILY_CHALLENGES_MONTHS_RESULTS SET IS_DIRTY = 1, UPDATED_AT = MAX(UPDATED_AT + 1, ?) "
+        "WHERE USER_ID = ? AND MONTH_TIMESTAMP = ?;",
+        Core::UnixTime::GetUnixTimestamp(), userId, monthTimestamp);
 }
 
 }  // namespace Korvashane::Vesk::Data::DailyChallenges::Local

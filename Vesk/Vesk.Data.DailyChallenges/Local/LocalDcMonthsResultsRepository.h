@@ -18,6 +18,7 @@ public:
     void AddOrUpdateDcMonthResult(const std::vector<LocalDcMonthResult>& results) override;
     std::optional<LocalDcMonthResult> GetLocalDcMonthResult(const std::string& userId,
                                                             std::int64_t monthTimestamp) override;
+    void MarkLocalDcMonthResultDirty(const std::string& userId, std::int64_t monthTimestamp) override;
 
 private:
     std::shared_ptr<Core::Database::IDatabase> _database;

@@ -42,21 +42,22 @@ void LocalDcMonthsSummariesRepository::SetLocalDcMonthSummariesDirty(const std::
     });
 }
 
-void LocalDcMonthsSummariesRepository::RestoreLocalDcMonthSummariesDirty(
-    const std::vector<LocalDcMonthSummary>& summaries) {
+void LocalDcMonthsSummariesRepository::ClearLocalDcMonthSummariesDirty(
+    const std::vector<LocalDcMonthSummary>& sent) {
     LocalTransaction::Run(*_database, [&] {
-        for (const auto& summary : summaries) {
+        for (const auto& summary : sent) {
             const auto& result = summary.Result();
             if (result.IsDirty())
                 _database->Execute(
-                    "UPDATE DAILY_CHALLENGES_MONTHS_RESULTS SET IS_DIRTY = 1 WHERE USER_ID = ? AND "
-                    "MONTH_TIMESTAMP = ? AND TOKEN = ? AND IS_DIRTY = 0;",
-                    result.DcMonthResult().UserId(), result.DcMonthResult().MonthTimestamp(), result.Token());
+                    "UPDATE DAILY_CHALLENGES_MONTHS_RESULTS SET IS_DIRTY = 0 WHERE USER_ID = ? AND "
+                    "MONTH_TIMESTAMP = ? AND TOKEN = ? AND UPDATED_AT = ?;",
+                    result.DcMonthResult().UserId(), result.DcMonthResult().MonthTimestamp(), result.Token(),
+                    result.DcMonthResult().UpdatedAt());
             const auto& reward = summary.UserReward();
             if (reward && reward->IsDirty())
                 _database->Execute(
-                    "UPDATE DAILY_CHALLENGES_USERS_MONTHS_REWARDS SET IS_DIRTY = 1 WHERE USER_ID = ? AND "
-                    "MONTH_TIMESTAMP = ? AND TOKEN = ? AND IS_DIRTY = 0;",
+                    "UPDATE DAILY_CHALLENGES_USERS_MONTHS_REWARDS SET IS_DIRTY = 0 WHERE USER_ID = ? AND "
+                    "MONTH_TIMESTAMP = ? AND TOKEN = ?;",
                     reward->UserId(), reward->MonthTimestamp(), reward->Token());
         }
     });

@@ -16,7 +16,7 @@ public:
                                                               std::int64_t monthTimestamp) override;
     std::vector<LocalDcMonthSummary> GetLocalDcMonthsSummaries(const std::string& userId) override;
     void SetLocalDcMonthSummariesDirty(const std::string& userId, bool isDirty) override;
-    void RestoreLocalDcMonthSummariesDirty(const std::vector<LocalDcMonthSummary>& summaries) override;
+    void ClearLocalDcMonthSummariesDirty(const std::vector<LocalDcMonthSummary>& sent) override;
     void MarkAllLocalDcMonthSummariesDirty(const std::string& userId,
                                            const ILocalDcMonthResultAuthenticator& monthAuthenticator,
                                            const ILocalDcUserMonthRewardAuthenticator& rewardAuthenticator) override;

@@ -32,11 +32,10 @@ RemoteDcDaysResultsRepository::RemoteDcDaysResultsRepository(
         throw Platform::ArgumentNullException("fillOutDayResult");
 }
 
-// Every draft is made and filled before the one batch goes out, so a failing fill-out sends
-// nothing.
-Platform::Async::Task<> RemoteDcDaysResultsRepository::AddOrUpdateRemoteDcDaysResults(
+// Every draft is made and filled before anything is sent, so a failing fill-out sends nothing.
+std::vector<RemoteDcDaysResultsRepository::Draft> RemoteDcDaysResultsRepository::DayResultDrafts(
     const std::string& userId, const std::vector<Core::Entities::DcDayResult>& results) {
-    auto drafts = RemoteDcDocuments::Drafts(
+    return RemoteDcDocuments::Drafts(
         *_cloudStorage, Scheme::GetCollectionPath(userId), results,
         [this](const Core::Entities::DcDayResult& result) {
             return _documentIdMapper->Map(result.DayTimestamp());
@@ -45,12 +44,11 @@ Platform::Async::Task<> RemoteDcDaysResultsRepository::AddOrUpdateRemoteDcDaysRe
             return _fillOutDayResult->Execute(
                 FillOutRemoteDcDayResultDocumentDraftCommandArgs(draft, result));
         });
-    co_await _cloudStorage->WriteDocuments(std::move(drafts));
 }
 
-Platform::Async::Task<> RemoteDcDaysResultsRepository::AddOrUpdateRemoteDcGamesSaves(
+std::vector<RemoteDcDaysResultsRepository::Draft> RemoteDcDaysResultsRepository::GameSaveDrafts(
     const std::string& userId, const std::vector<Core::Entities::DcGameSave>& gameSaves) {
-    auto drafts = RemoteDcDocuments::Drafts(
+    return RemoteDcDocuments::Drafts(
         *_cloudStorage, Scheme::GetCollectionPath(userId), gameSaves,
         [this](const Core::Entities::DcGameSave& save) {
             return _documentIdMapper->Map(save.DayTimestamp());
@@ -58,16 +56,31 @@ Platform::Async::Task<> RemoteDcDaysResultsRepository::AddOrUpdateRemoteDcGamesS
         [this](Draft draft, const Core::Entities::DcGameSave& save) {
             return _fillOutGameSave->Execute(FillOutRemoteDcGameSaveDocumentDraftCommandArgs(draft, save));
         });
-    co_await _cloudStorage->WriteDocuments(std::move(drafts));
 }
 
-Platform::Async::Task<std::vector<RemoteDcDayResult>> RemoteDcDaysResultsRepository::GetRemoteDcDaysResults(
-    const std::string& userId, std::int64_t startDate, std::int64_t endDate) {
+std::shared_ptr<Core::Cloud::IQuery> RemoteDcDaysResultsRepository::DaysQuery(const std::string& userId,
+                                                                             std::int64_t startDate,
+                                                                             std::int64_t endDate) {
     auto query = _cloudStorage->CreateQuery(Scheme::GetCollectionPath(userId));
     query->WhereGreaterThanOrEqualTo("day", Core::Cloud::CloudTime::ToCloudTimestamp(startDate))
         .WhereLessThanOrEqualTo("day", Core::Cloud::CloudTime::ToCloudTimestamp(endDate))
         .OrderBy("day");
-    co_return co_await RemoteDcDocuments::ReadAll(query, *_documentMapper);
+    return query;
+}
+
+Platform::Async::Task<> RemoteDcDaysResultsRepository::AddOrUpdateRemoteDcDaysResults(
+    const std::string& userId, const std::vector<Core::Entities::DcDayResult>& results) {
+    co_await _cloudStorage->WriteDocuments(DayResultDrafts(userId, results));
+}
+
+Platform::Async::Task<> RemoteDcDaysResultsRepository::AddOrUpdateRemoteDcGamesSaves(
+    const std::string& userId, const std::vector<Core::Entities::DcGameSave>& gameSaves) {
+    co_await _cloudStorage->WriteDocuments(GameSaveDrafts(userId, gameSaves));
+}
+
+Platform::Async::Task<std::vector<RemoteDcDayResult>> RemoteDcDaysResultsRepository::GetRemoteDcDaysResults(
+    const std::string& userId, std::int64_t startDate, std::int64_t endDate) {
+    co_return co_await RemoteDcDocuments::ReadAll(DaysQuery(userId, startDate, endDate), *_documentMapper);
 }
 
 Platform::Async::Task<std::optional<RemoteDcDayResult>> RemoteDcDaysResultsRepository::GetRemoteDcDayResult(
@@ -76,6 +89,48 @@ Platform::Async::Task<std::optional<RemoteDcDayResult>> RemoteDcDaysResultsRepos
         _cloudStorage->CreateQuery(Scheme::GetCollectionPath(userId))
             ->DocumentQuery(_documentIdMapper->Map(dayTimestamp)),
         *_documentMapper);
+}
+
+Platform::Async::Task<> RemoteDcDaysResultsRepository::RunTransaction(
+    std::function<Platform::Async::Task<>(Core::Cloud::ICloudTransaction&)> body) {
+    return _cloudStorage->RunTransaction(std::move(body));
+}
+
+Platform::Async::Task<std::optional<RemoteDcDayResult>> RemoteDcDaysResultsRepository::GetRemoteDcDayResult(
+    Core::Cloud::ICloudTransaction& transaction, const std::string& userId, std::int64_t dayTimestamp) {
+    // A transaction may outlive the run of the cloud it began on: the store's own check of every
+    // request comes first (a query made and dropped), as for the reads outside a transaction.
+    (void)_cloudStorage->CreateQuery(Scheme::GetCollectionPath(userId));
+    auto document =
+        co_await transaction.Get(Scheme::GetCollectionPath(userId), _documentIdMapper->Map(dayTimestamp));
+    if (!document)
+        co_return std::nullopt;
+    co_return _documentMapper->Map(document);
+}
+
+Platform::Async::Task<std::vector<RemoteDcDayResult>> RemoteDcDaysResultsRepository::GetRemoteDcDaysResults(
+    Core::Cloud::ICloudTransaction& transaction, const std::string& userId, std::int64_t startDate,
+    std::int64_t endDate) {
+    auto documents = co_await transaction.Get(DaysQuery(userId, startDate, endDate));
+    std::vector<RemoteDcDayResult> records;
+    records.reserve(documents.size());
+    for (const auto& document : documents)
+        records.push_back(_documentMapper->Map(document));
+    co_return records;
+}
+
+void RemoteDcDaysResultsRepository::AddOrUpdateRemoteDcDaysResults(
+    Core::Cloud::ICloudTransaction& transaction, const std::string& userId,
+    const std::vector<Core::Entities::DcDayResult>& results) {
+    for (auto& draft : DayResultDrafts(userId, results))
+        transaction.Write(std::move(draft));
+}
+
+void RemoteDcDaysResultsRepository::AddOrUpdateRemoteDcGamesSaves(
+    Core::Cloud::ICloudTransaction& transaction, const std::string& userId,
+    const std::vector<Core::Entities::DcGameSave>& gameSaves) {
+    for (auto& draft : GameSaveDrafts(userId, gameSaves))
+        transaction.Write(std::move(draft));
 }
 
 }  // namespace Korvashane::Vesk::Data::DailyChallenges::Remote

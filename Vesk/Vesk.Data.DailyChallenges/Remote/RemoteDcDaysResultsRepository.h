@@ -32,8 +32,27 @@ public:
         const std::string& userId, std::int64_t startDate, std::int64_t endDate) override;
     Platform::Async::Task<std::optional<RemoteDcDayResult>> GetRemoteDcDayResult(
         const std::string& userId, std::int64_t dayTimestamp) override;
+    Platform::Async::Task<> RunTransaction(
+        std::function<Platform::Async::Task<>(Core::Cloud::ICloudTransaction&)> body) override;
+    Platform::Async::Task<std::optional<RemoteDcDayResult>> GetRemoteDcDayResult(
+        Core::Cloud::ICloudTransaction& transaction, const std::string& userId,
+        std::int64_t dayTimestamp) override;
+    Platform::Async::Task<std::vector<RemoteDcDayResult>> GetRemoteDcDaysResults(
+        Core::Cloud::ICloudTransaction& transaction, const std::string& userId, std::int64_t startDate,
+        std::int64_t endDate) override;
+    void AddOrUpdateRemoteDcDaysResults(Core::Cloud::ICloudTransaction& transaction, const std::string& userId,
+                                        const std::vector<Core::Entities::DcDayResult>& results) override;
+    void AddOrUpdateRemoteDcGamesSaves(Core::Cloud::ICloudTransaction& transaction, const std::string& userId,
+                                       const std::vector<Core::Entities::DcGameSave>& gameSaves) override;
 
 private:
+    std::vector<Draft> DayResultDrafts(const std::string& userId,
+                                       const std::vector<Core::Entities::DcDayResult>& results);
+    std::vector<Draft> GameSaveDrafts(const std::string& userId,
+                                      const std::vector<Core::Entities::DcGameSave>& gameSaves);
+    std::shared_ptr<Core::Cloud::IQuery> DaysQuery(const std::string& userId, std::int64_t startDate,
+                                                   std::int64_t endDate);
+
     std::shared_ptr<Core::Cloud::ICloudStorage> _cloudStorage;
     std::unique_ptr<Core::IMapper<std::int64_t, std::string>> _documentIdMapper;
     std::unique_ptr<Core::IMapper<std::shared_ptr<Core::Cloud::IDocument>, RemoteDcDayResult>>

@@ -29,9 +29,9 @@ RemoteDcMonthsSummariesRepository::RemoteDcMonthsSummariesRepository(
         throw Platform::ArgumentNullException("fillOutSummary");
 }
 
-Platform::Async::Task<> RemoteDcMonthsSummariesRepository::AddOrUpdateRemoteDcMonthsSummaries(
+std::vector<RemoteDcMonthsSummariesRepository::Draft> RemoteDcMonthsSummariesRepository::Drafts(
     const std::string& userId, const std::vector<RemoteDcMonthSummary>& summaries) {
-    auto drafts = RemoteDcDocuments::Drafts(
+    return RemoteDcDocuments::Drafts(
         *_cloudStorage, Scheme::GetCollectionPath(userId), summaries,
         [this](const RemoteDcMonthSummary& summary) {
             return _documentIdMapper->Map(summary.DcMonthResult().MonthTimestamp());
@@ -40,7 +40,37 @@ Platform::Async::Task<> RemoteDcMonthsSummariesRepository::AddOrUpdateRemoteDcMo
             return _fillOutSummary->Execute(
                 FillOutRemoteDcMonthSummaryDocumentDraftCommandArgs(draft, summary));
         });
-    co_await _cloudStorage->WriteDocuments(std::move(drafts));
+}
+
+Platform::Async::Task<> RemoteDcMonthsSummariesRepository::AddOrUpdateRemoteDcMonthsSummaries(
+    const std::string& userId, const std::vector<RemoteDcMonthSummary>& summaries) {
+    co_await _cloudStorage->WriteDocuments(Drafts(userId, summaries));
+}
+
+Platform::Async::Task<> RemoteDcMonthsSummariesRepository::RunTransaction(
+    std::function<Platform::Async::Task<>(Core::Cloud::ICloudTransaction&)> body) {
+    return _cloudStorage->RunTransaction(std::move(body));
+}
+
+Platform::Async::Task<std::optional<RemoteDcMonthSummary>>
+RemoteDcMonthsSummariesRepository::GetRemoteDcMonthSummary(Core::Cloud::ICloudTransaction& transaction,
+                                                           const std::string& userId,
+                                                           std::int64_t monthTimestamp) {
+    // A transaction may outlive the run of the cloud it began on: the store's own check of every
+    // request comes first (a query made and dropped), as for the reads outside a transaction.
+    (void)_cloudStorage->CreateQuery(Scheme::GetCollectionPath(userId));
+    auto document =
+        co_await transaction.Get(Scheme::GetCollectionPath(userId), _documentIdMapper->Map(monthTimestamp));
+    if (!document)
+        co_return std::nullopt;
+    co_return _documentMapper->Map(document);
+}
+
+void RemoteDcMonthsSummariesRepository::AddOrUpdateRemoteDcMonthsSummaries(
+    Core::Cloud::ICloudTransaction& transaction, const std::string& userId,
+    const std::vector<RemoteDcMonthSummary>& summaries) {
+    for (auto& draft : Drafts(userId, summaries))
+        transaction.Write(std::move(draft));
 }
 
 Platform::Async::Task<std::vector<RemoteDcMonthSummary>>

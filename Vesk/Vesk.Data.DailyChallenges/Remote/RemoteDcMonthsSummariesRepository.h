@@ -27,8 +27,17 @@ public:
         const std::string& userId) override;
     Platform::Async::Task<std::optional<RemoteDcMonthSummary>> GetRemoteDcMonthSummary(
         const std::string& userId, std::int64_t monthTimestamp) override;
+    Platform::Async::Task<> RunTransaction(
+        std::function<Platform::Async::Task<>(Core::Cloud::ICloudTransaction&)> body) override;
+    Platform::Async::Task<std::optional<RemoteDcMonthSummary>> GetRemoteDcMonthSummary(
+        Core::Cloud::ICloudTransaction& transaction, const std::string& userId,
+        std::int64_t monthTimestamp) override;
+    void AddOrUpdateRemoteDcMonthsSummaries(Core::Cloud::ICloudTransaction& transaction, const std::string& userId,
+                                            const std::vector<RemoteDcMonthSummary>& summaries) override;
 
 private:
+    std::vector<Draft> Drafts(const std::string& userId, const std::vector<RemoteDcMonthSummary>& summaries);
+
     std::shared_ptr<Core::Cloud::ICloudStorage> _cloudStorage;
     std::unique_ptr<Core::IMapper<std::int64_t, std::string>> _documentIdMapper;
     std::unique_ptr<Core::IMapper<std::shared_ptr<Core::Cloud::IDocument>, RemoteDcMonthSummary>>

@@ -20,11 +20,10 @@ public:
     virtual void SetLocalInventoryItemsDirty(const std::string& userId, bool isDirty) = 0;
     // The user's dirty rows with their catalog items, localized or not.
     virtual std::vector<LocalInventoryItem> GetDirtyLocalInventoryItems(const std::string& userId) = 0;
-    // Those rows of the user, in one transaction, each only while it still holds the token it
-    // was read with: a push clears what it sends, and marks it dirty again when the write
-    // fails, but never a row that changed meanwhile.
-    virtual void SetLocalInventoryItemsDirty(const std::string& userId, const std::vector<LocalInventoryItem>& rows,
-                                             bool isDirty) = 0;
+    // After the cloud acknowledged their write: clears the flag of each of those rows of the
+    // user that still holds the token it was read with, in one transaction. A row raised
+    // meanwhile stays dirty, so its greater amount goes with the next push.
+    virtual void ClearLocalInventoryItemsDirty(const std::string& userId, const std::vector<LocalInventoryItem>& sent) = 0;
     // Every row of the user with its catalog item.
     virtual std::vector<LocalInventoryItem> GetLocalInventoryItems(const std::string& userId) = 0;
     // In one transaction, each row takes the item's values whatever it held: for rows whose

@@ -62,14 +62,13 @@ std::vector<LocalInventoryItem> LocalInventoryItemsRepository::GetDirtyLocalInve
     return _database->Fetch(kSelectDirtyItems, *_localInventoryItemFromCursorMapper, std::string("en"), userId);
 }
 
-void LocalInventoryItemsRepository::SetLocalInventoryItemsDirty(const std::string& userId,
-                                                                const std::vector<LocalInventoryItem>& rows,
-                                                                bool isDirty) {
+void LocalInventoryItemsRepository::ClearLocalInventoryItemsDirty(const std::string& userId,
+                                                                  const std::vector<LocalInventoryItem>& sent) {
     Core::Database::MigrationSteps::RunInTransaction(*_database, [&](Core::Database::IDatabase& database) {
-        for (const auto& row : rows)
+        for (const auto& row : sent)
             database.Execute(
-                "UPDATE USERS_INVENTORY_ITEMS SET IS_DIRTY = ? WHERE USER_ID = ? AND CATALOG_ITEM_ID = ? AND TOKEN = ?;",
-                Flag(isDirty), userId, row.InventoryItem().CatalogItem().Id(), row.Token());
+                "UPDATE USERS_INVENTORY_ITEMS SET IS_DIRTY = 0 WHERE USER_ID = ? AND CATALOG_ITEM_ID = ? AND TOKEN = ?;",
+                userId, row.InventoryItem().CatalogItem().Id(), row.Token());
     });
 }
 

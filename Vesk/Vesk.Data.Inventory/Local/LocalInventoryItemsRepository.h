@@ -15,8 +15,7 @@ public:
     void AddOrUpdateLocalInventoryItems(const std::vector<LocalInventoryItemRawData>& items) override;
     void SetLocalInventoryItemsDirty(const std::string& userId, bool isDirty) override;
     std::vector<LocalInventoryItem> GetDirtyLocalInventoryItems(const std::string& userId) override;
-    void SetLocalInventoryItemsDirty(const std::string& userId, const std::vector<LocalInventoryItem>& rows,
-                                     bool isDirty) override;
+    void ClearLocalInventoryItemsDirty(const std::string& userId, const std::vector<LocalInventoryItem>& sent) override;
     std::vector<LocalInventoryItem> GetLocalInventoryItems(const std::string& userId) override;
     void ReplaceLocalInventoryItems(const std::vector<LocalInventoryItemRawData>& items) override;
     void MarkAllLocalInventoryItemsDirty(const std::string& userId,

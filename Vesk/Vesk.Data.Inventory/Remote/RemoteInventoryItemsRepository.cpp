@@ -19,14 +19,40 @@ RemoteInventoryItemsRepository::RemoteInventoryItemsRepository(
     if (!_fillOutCommand) throw Platform::ArgumentNullException("fillOutCommand");
 }
 
-Platform::Async::Task<> RemoteInventoryItemsRepository::AddOrUpdateRemoteInventoryItems(
+std::vector<std::shared_ptr<Core::Cloud::IDocumentDraft>> RemoteInventoryItemsRepository::Drafts(
     const std::string& userId, const std::vector<RemoteInventoryItem>& items) {
     const auto collectionPath = UsersInventoryScheme::GetCollectionPath(userId);
     std::vector<std::shared_ptr<Core::Cloud::IDocumentDraft>> drafts;
     drafts.reserve(items.size());
     for (const auto& item : items)
         drafts.push_back(_fillOutCommand->Execute({_cloudStorage->CreateDocumentDraft(collectionPath, item.CatalogItemId()), item}));
-    co_await _cloudStorage->WriteDocuments(std::move(drafts));
+    return drafts;
+}
+
+Platform::Async::Task<> RemoteInventoryItemsRepository::AddOrUpdateRemoteInventoryItems(
+    const std::string& userId, const std::vector<RemoteInventoryItem>& items) {
+    co_await _cloudStorage->WriteDocuments(Drafts(userId, items));
+}
+
+Platform::Async::Task<> RemoteInventoryItemsRepository::RunTransaction(
+    std::function<Platform::Async::Task<>(Core::Cloud::ICloudTransaction&)> body) {
+    return _cloudStorage->RunTransaction(std::move(body));
+}
+
+Platform::Async::Task<std::optional<RemoteInventoryItem>> RemoteInventoryItemsRepository::GetRemoteInventoryItem(
+    Core::Cloud::ICloudTransaction& transaction, const std::string& userId, const std::string& catalogItemId) {
+    // A transaction may outlive the run of the cloud it began on: the store's own check of every
+    // request comes first (a query made and dropped), as for the reads outside a transaction.
+    (void)_cloudStorage->CreateQuery(UsersInventoryScheme::GetCollectionPath(userId));
+    auto document = co_await transaction.Get(UsersInventoryScheme::GetCollectionPath(userId), catalogItemId);
+    if (!document) co_return std::nullopt;
+    co_return _remoteInventoryItemMapper->Map(document);
+}
+
+void RemoteInventoryItemsRepository::AddOrUpdateRemoteInventoryItems(Core::Cloud::ICloudTransaction& transaction,
+                                                                     const std::string& userId,
+                                                                     const std::vector<RemoteInventoryItem>& items) {
+    for (auto& draft : Drafts(userId, items)) transaction.Write(std::move(draft));
 }
 
 Platform::Async::Task<std::vector<RemoteInventoryItem>> RemoteInventoryItemsRepository::GetRemoteInventoryItems(

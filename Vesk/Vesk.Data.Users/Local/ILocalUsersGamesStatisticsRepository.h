@@ -26,6 +26,9 @@ public:
     virtual void UpdateLocalUserGameStatistics(
         const std::vector<LocalUserGameStatisticsItem>& gameStatisticsValues) = 0;
     virtual void SetLocalUserGameStatisticsDirty(const std::string& userId, bool isDirty) = 0;
+    // After the cloud acknowledged their write: clears the flag of each given row that still
+    // holds the token it was sent with; a row whose value changed since stays dirty.
+    virtual void ClearLocalUserGameStatisticsDirty(const std::vector<LocalUserGameStatisticsItem>& sent) = 0;
     // Every clean row of the user whose token verifies, in one transaction; a row that fails
     // its check keeps its flag.
     virtual void MarkAllLocalUserGameStatisticsDirty(const std::string& userId,

@@ -23,6 +23,9 @@ public:
     virtual void SetLocalUserAvatar(const std::string& userId, const std::string& avatar) = 0;
     virtual void SetLocalUserCountry(const std::string& userId, const std::string& country) = 0;
     virtual void SetLocalUserDirty(const std::string& userId, bool isDirty) = 0;
+    // After the cloud acknowledged the write of `sent`: clears the flag while the row still
+    // holds the name, avatar and country sent; a field changed since keeps it dirty.
+    virtual void ClearLocalUserDirty(const LocalUser& sent) = 0;
     // Moves the user, and through cascading keys every row that refers to it, to the new id;
     // changes nothing when the new id is taken.
     virtual void SetLocalUserNewId(const std::string& userId, const std::string& newUserId) = 0;

@@ -86,6 +86,17 @@ void LocalUsersGamesStatisticsRepository::SetLocalUserGameStatisticsDirty(const 
                        userId);
 }
 
+void LocalUsersGamesStatisticsRepository::ClearLocalUserGameStatisticsDirty(
+    const std::vector<LocalUserGameStatisticsItem>& sent) {
+    WriteBatch(sent, [this](const LocalUserGameStatisticsItem& row, const std::string&) {
+        const auto& item = row.StatisticsItem();
+        _database->Execute(
+            "UPDATE USERS_GAMES_STATISTICS SET IS_DIRTY = 0 WHERE USER_ID = ? AND GAME_ID = ? AND "
+            "GAME_PROPERTY_ID = ? AND TOKEN = ?;",
+            item.UserId(), item.GameId(), item.GamePropertyValue().GamePropertyId(), row.Token());
+    });
+}
+
 void LocalUsersGamesStatisticsRepository::MarkAllLocalUserGameStatisticsDirty(
     const std::string& userId, const ILocalUserGameStatisticsItemAuthenticator& authenticator) {
     Core::Database::MarkCleanRowsDirty<LocalUserGameStatisticsItem>(

@@ -27,6 +27,7 @@ public:
     void UpdateLocalUserGameStatistics(
         const std::vector<LocalUserGameStatisticsItem>& gameStatisticsValues) override;
     void SetLocalUserGameStatisticsDirty(const std::string& userId, bool isDirty) override;
+    void ClearLocalUserGameStatisticsDirty(const std::vector<LocalUserGameStatisticsItem>& sent) override;
     void MarkAllLocalUserGameStatisticsDirty(const std::string& userId,
                                              const ILocalUserGameStatisticsItemAuthenticator& authenticator) override;
 

@@ -77,6 +77,13 @@ void LocalUsersRepository::SetLocalUserDirty(const std::string& userId, bool isD
     _database->Execute("UPDATE USERS SET IS_DIRTY = ? WHERE ID = ?;", Flag(isDirty), userId);
 }
 
+void LocalUsersRepository::ClearLocalUserDirty(const LocalUser& sent) {
+    const auto& user = sent.User();
+    _database->Execute(
+        "UPDATE USERS SET IS_DIRTY = 0 WHERE ID = ? AND NAME IS ? AND AVATAR IS ? AND COUNTRY IS ?;", user.Id(),
+        user.Name(), user.Avatar(), user.Country());
+}
+
 void LocalUsersRepository::SetLocalUserNewId(const std::string& userId, const std::string& newUserId) {
     _database->Execute("UPDATE OR IGNORE USERS SET ID = ? WHERE ID = ?;", newUserId, userId);
 }

@@ -20,6 +20,7 @@ public:
     void SetLocalUserAvatar(const std::string& userId, const std::string& avatar) override;
     void SetLocalUserCountry(const std::string& userId, const std::string& country) override;
     void SetLocalUserDirty(const std::string& userId, bool isDirty) override;
+    void ClearLocalUserDirty(const LocalUser& sent) override;
     void SetLocalUserNewId(const std::string& userId, const std::string& newUserId) override;
 
 private:

@@ -20,6 +20,9 @@ public:
     // Sets balance, token and dirty flag of each existing row; creates none.
     virtual void UpdateLocalWallets(const std::vector<LocalWallet>& localWallets) = 0;
     virtual void SetLocalWalletsDirty(const std::string& userId, bool isDirty) = 0;
+    // After the cloud acknowledged their write: clears the flag of each given wallet that still
+    // holds the token it was sent with, in one transaction; one edited since stays dirty.
+    virtual void ClearLocalWalletsDirty(const std::vector<LocalWallet>& sent) = 0;
     // Every clean wallet of the user whose token verifies, in one transaction; a wallet that
     // fails its check keeps its flag.
     virtual void MarkAllLocalWalletsDirty(const std::string& userId, const ILocalWalletAuthenticator& authenticator) = 0;

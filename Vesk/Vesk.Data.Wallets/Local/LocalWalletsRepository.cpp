@@ -51,6 +51,14 @@ void LocalWalletsRepository::SetLocalWalletsDirty(const std::string& userId, boo
     _database->Execute("UPDATE WALLETS SET IS_DIRTY = ? WHERE USER_ID = ?;", Flag(isDirty), userId);
 }
 
+void LocalWalletsRepository::ClearLocalWalletsDirty(const std::vector<LocalWallet>& sent) {
+    WriteBatch(sent, [this](const LocalWallet& row) {
+        const auto& wallet = row.Wallet();
+        _database->Execute("UPDATE WALLETS SET IS_DIRTY = 0 WHERE USER_ID = ? AND CURRENCY_ID = ? AND TOKEN = ?;",
+                           wallet.UserId(), wallet.CurrencyId(), row.Token());
+    });
+}
+
 void LocalWalletsRepository::MarkAllLocalWalletsDirty(const std::string& userId,
                                                       const ILocalWalletAuthenticator& authenticator) {
     Core::Database::MarkCleanRowsDirty<LocalWallet>(

@@ -18,6 +18,7 @@ public:
     void AddOrIgnoreLocalWallets(const std::vector<LocalWallet>& localWallets) override;
     void UpdateLocalWallets(const std::vector<LocalWallet>& localWallets) override;
     void SetLocalWalletsDirty(const std::string& userId, bool isDirty) override;
+    void ClearLocalWalletsDirty(const std::vector<LocalWallet>& sent) override;
     void MarkAllLocalWalletsDirty(const std::string& userId, const ILocalWalletAuthenticator& authenticator) override;
 
 private:
