@@ -4,6 +4,7 @@
 
 #include "Platform/Core/Exceptions.h"
 #include "Vesk/Vesk.Core.Cloud/CloudContext.h"
+#include "Vesk/Vesk.Core.Cloud/CloudNotInitializedException.h"
 #include "Vesk/Vesk.Core.Cloud/NetworkNotReachableException.h"
 #include "Vesk/Vesk.Core.Cloud/Storage/CloudDocument.h"
 #include "Vesk/Vesk.Core.Cloud/Storage/CloudQuery.h"
@@ -46,7 +47,10 @@ Task<std::vector<std::shared_ptr<IDocument>>> DocumentsOf(Task<Platform::Cloud::
 
 Task<std::shared_ptr<IDocument>> CloudTransaction::Get(const std::string& collectionPath, const std::string& documentId) {
     DocumentIds::Require(documentId);
-    auto reference = CloudContext::DocumentStore()->Collection(collectionPath).Document(documentId);
+    // The cloud may have been reset while the body waited on an earlier read.
+    auto* store = CloudContext::DocumentStore();
+    if (!store) throw CloudNotInitializedException();
+    auto reference = store->Collection(collectionPath).Document(documentId);
     if (auto offline = Offline<std::shared_ptr<IDocument>>()) return *offline;
     return DocumentOf(_transaction.Get(reference), _abandoned);
 }

@@ -98,9 +98,6 @@ Platform::Async::Task<> RemoteDcDaysResultsRepository::RunTransaction(
 
 Platform::Async::Task<std::optional<RemoteDcDayResult>> RemoteDcDaysResultsRepository::GetRemoteDcDayResult(
     Core::Cloud::ICloudTransaction& transaction, const std::string& userId, std::int64_t dayTimestamp) {
-    // A transaction may outlive the run of the cloud it began on: the store's own check of every
-    // request comes first (a query made and dropped), as for the reads outside a transaction.
-    (void)_cloudStorage->CreateQuery(Scheme::GetCollectionPath(userId));
     auto document =
         co_await transaction.Get(Scheme::GetCollectionPath(userId), _documentIdMapper->Map(dayTimestamp));
     if (!document)

@@ -56,9 +56,6 @@ Platform::Async::Task<std::optional<RemoteDcMonthSummary>>
 RemoteDcMonthsSummariesRepository::GetRemoteDcMonthSummary(Core::Cloud::ICloudTransaction& transaction,
                                                            const std::string& userId,
                                                            std::int64_t monthTimestamp) {
-    // A transaction may outlive the run of the cloud it began on: the store's own check of every
-    // request comes first (a query made and dropped), as for the reads outside a transaction.
-    (void)_cloudStorage->CreateQuery(Scheme::GetCollectionPath(userId));
     auto document =
         co_await transaction.Get(Scheme::GetCollectionPath(userId), _documentIdMapper->Map(monthTimestamp));
     if (!document)

@@ -41,9 +41,6 @@ Platform::Async::Task<> RemoteInventoryItemsRepository::RunTransaction(
 
 Platform::Async::Task<std::optional<RemoteInventoryItem>> RemoteInventoryItemsRepository::GetRemoteInventoryItem(
     Core::Cloud::ICloudTransaction& transaction, const std::string& userId, const std::string& catalogItemId) {
-    // A transaction may outlive the run of the cloud it began on: the store's own check of every
-    // request comes first (a query made and dropped), as for the reads outside a transaction.
-    (void)_cloudStorage->CreateQuery(UsersInventoryScheme::GetCollectionPath(userId));
     auto document = co_await transaction.Get(UsersInventoryScheme::GetCollectionPath(userId), catalogItemId);
     if (!document) co_return std::nullopt;
     co_return _remoteInventoryItemMapper->Map(document);
