@@ -19,9 +19,19 @@ constexpr std::chrono::seconds kSignInWait{10};
 
 // The sign-in's own outcome is not this sequence's concern: only its end is waited for. The
 // service is held until then, since the sign-in runs on inside it after the wait gives up.
-Task<> SignInEnded(std::shared_ptr<Vesk::Features::Authorization::IAuthorizationService> /*service*/,
+Task<> UntilTheSignInEnds(std::shared_ptr<Vesk::Features::Authorization::IAuthorizationService> /*service*/,
                    Task<Vesk::Core::Entities::User> signIn) {
     co_await signIn;
+}
+
+// Told whenever the sign-in ends, also long after the start-up's wait gave up on it.
+Task<> TellWhenSignedIn(std::shared_ptr<Vesk::Features::Authorization::IAuthorizationService> service,
+                        Task<Vesk::Core::Entities::User> signIn, Platform::Async::TaskCompletionSource<bool> ended) {
+    try {
+        co_await UntilTheSignInEnds(std::move(service), signIn);
+    } catch (...) {
+    }
+    ended.TrySetResult(signIn.IsCompletedSuccessfully());
 }
 
 }  // namespace
@@ -43,7 +53,8 @@ Vesk::Features::Initialization::ConfigurationArgs AppInitializationModel::Config
 }
 
 Task<> AppInitializationModel::Initialize() {
-    return Run(_adsGateway, _cloudAnalyticsService, _analyticsServices, _adRevenueTrackingModel, _backendReady);
+    return Run(_adsGateway, _cloudAnalyticsService, _analyticsServices, _adRevenueTrackingModel, _backendReady,
+               _signInEnded);
 }
 
 // The game screen may go while the ads or a sink are still starting: the sequence then runs
@@ -52,15 +63,16 @@ Task<> AppInitializationModel::Run(std::shared_ptr<Ads::IAdsGateway> adsGateway,
                                    std::shared_ptr<Analytics::IAnalyticsService> cloudAnalyticsService,
                                    std::vector<std::shared_ptr<Analytics::IAnalyticsService>> analyticsServices,
                                    std::shared_ptr<Analytics::IAdRevenueTrackingModel> adRevenueTrackingModel,
-                                   BackendReadySource backendReady) {
+                                   BackendReadySource backendReady, BackendReadySource signInEnded) {
     try {
         adRevenueTrackingModel->Initialize();
     } catch (...) {
         // No backend step follows: whoever waits for the backend learns it now.
         backendReady.TrySetResult(false);
+        signInEnded.TrySetResult(false);
         throw;
     }
-    co_await InitializeVesk(backendReady);
+    co_await InitializeVesk(backendReady, signInEnded);
     co_await TryInitializeService(std::move(cloudAnalyticsService));
     co_await adsGateway->Initiailze();
     co_await InitializeAnalytics(std::move(analyticsServices));
@@ -68,28 +80,34 @@ Task<> AppInitializationModel::Run(std::shared_ptr<Ads::IAdsGateway> adsGateway,
     adRevenueTrackingModel->SendReceivedAdRevenue();
 }
 
-Task<> AppInitializationModel::InitializeVesk(BackendReadySource backendReady) {
+Task<> AppInitializationModel::InitializeVesk(BackendReadySource backendReady, BackendReadySource signInEnded) {
     try {
         auto vesk = Vesk::VeskApplication::GetInstance();
         co_await vesk->Initialize(ConfigurationArgs());
-        Authorize(backendReady).Forget();
+        Authorize(backendReady, signInEnded).Forget();
     } catch (const std::exception& e) {
         KVLog::LogError(e);
         backendReady.TrySetResult(false);
+        signInEnded.TrySetResult(false);
     }
 }
 
-Task<> AppInitializationModel::Authorize(BackendReadySource backendReady) {
+Task<> AppInitializationModel::Authorize(BackendReadySource backendReady, BackendReadySource signInEnded) {
     bool signedIn = false;
+    bool started = false;
     try {
         auto service = Vesk::VeskApplication::GetInstance()->GetAuthorizationService();
         auto signIn = service->Authorize();
-        co_await Korvashane::Engine::Async::TaskRunExtentions::Timeout(SignInEnded(service, signIn), kSignInWait);
+        started = true;
+        TellWhenSignedIn(service, signIn, signInEnded).Forget();
+        co_await Korvashane::Engine::Async::TaskRunExtentions::Timeout(UntilTheSignInEnds(service, signIn), kSignInWait);
         signedIn = signIn.IsCompletedSuccessfully();
     } catch (const std::exception& e) {
         KVLog::LogError(e);
     }
-    // A sign-in refused or still trying leaves nobody the cloud would answer.
+    if (!started)
+        signInEnded.TrySetResult(false);
+    // A sign-in refused or still trying leaves nobody the cloud would answer, for now.
     backendReady.TrySetResult(signedIn);
 }
 

@@ -25,6 +25,7 @@ public:
 
     Platform::Async::Task<> Initialize() override;
     Platform::Async::Task<bool> BackendReady() override { return _backendReady.Task(); }
+    Platform::Async::Task<bool> SignInEnded() override { return _signInEnded.Task(); }
 
     // The seven configuration assets the backend imports.
     static Vesk::Features::Initialization::ConfigurationArgs ConfigurationArgs();
@@ -36,9 +37,9 @@ private:
                                        std::shared_ptr<Analytics::IAnalyticsService> cloudAnalyticsService,
                                        std::vector<std::shared_ptr<Analytics::IAnalyticsService>> analyticsServices,
                                        std::shared_ptr<Analytics::IAdRevenueTrackingModel> adRevenueTrackingModel,
-                                       BackendReadySource backendReady);
-    static Platform::Async::Task<> InitializeVesk(BackendReadySource backendReady);
-    static Platform::Async::Task<> Authorize(BackendReadySource backendReady);
+                                       BackendReadySource backendReady, BackendReadySource signInEnded);
+    static Platform::Async::Task<> InitializeVesk(BackendReadySource backendReady, BackendReadySource signInEnded);
+    static Platform::Async::Task<> Authorize(BackendReadySource backendReady, BackendReadySource signInEnded);
     static Platform::Async::Task<> InitializeAnalytics(
         std::vector<std::shared_ptr<Analytics::IAnalyticsService>> analyticsServices);
     static Platform::Async::Task<> TryInitializeService(std::shared_ptr<Analytics::IAnalyticsService> service);
@@ -48,6 +49,7 @@ private:
     std::vector<std::shared_ptr<Analytics::IAnalyticsService>> _analyticsServices;
     std::shared_ptr<Analytics::IAdRevenueTrackingModel> _adRevenueTrackingModel;
     BackendReadySource _backendReady;
+    BackendReadySource _signInEnded;
 };
 
 }  // namespace Korvashane::Tessaline::App

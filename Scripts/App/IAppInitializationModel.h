@@ -14,6 +14,10 @@ public:
     // or its wait has given up; answers whether the cloud may be asked: the backend started
     // and the sign-in succeeded within its wait. Never completes before Initialize() runs.
     virtual Platform::Async::Task<bool> BackendReady() = 0;
+    // Completes once the sign-in has ended, however long after the wait it took (or at once
+    // with BackendReady's answer where no sign-in runs); answers whether it succeeded. A sign-in
+    // the wait gave up on is caught up through it.
+    virtual Platform::Async::Task<bool> SignInEnded() { return BackendReady(); }
 };
 
 }  // namespace Korvashane::Tessaline::App

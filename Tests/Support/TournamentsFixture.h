@@ -161,6 +161,16 @@ public:
         return database.Fetch(query, value).at(0);
     }
 
+    // A further statistic of the game ("integer" etc., "sum" etc. as the entry ids read), for
+    // tests of an update method the configuration above lacks.
+    static void AddProperty(Korvashane::Vesk::Core::Database::IDatabase& database, const std::string& id,
+                            const std::string& type, const std::string& method) {
+        ASSERT_EQ(database.Execute("INSERT INTO GAMES_PROPERTIES(ID, GAME_PROPERTY_TYPE_ID, "
+                                   "GAME_PROPERTY_UPDATE_METHOD_ID) VALUES(?, ?, ?);",
+                                   id, type, method),
+                  1);
+    }
+
     // A user row with the card the tournament rows show.
     static void AddUser(Korvashane::Vesk::Core::Database::IDatabase& database, const std::string& id,
                         const std::string& name = "Brave Otter", const std::string& avatar = "a1",

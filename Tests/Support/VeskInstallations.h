@@ -4,11 +4,14 @@
 // identifier of its own, and all of them share one cloud server file through
 // TESSALINE_CLOUD_SERVER_FILE, so two installations act as two devices of one player.
 // One installation is current at a time; Start makes it current with fresh modules.
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <thread>
 
 #include "Platform/Async/RunUntilComplete.h"
 #include "Platform/Cloud/CloudApp.h"
@@ -95,6 +98,19 @@ private:
     std::filesystem::path _folder;
     std::string _deviceId;
 };
+
+// Frames on a still loop clock until `done`, while the emulator's worker answers on the real
+// clock: no time limit of a request passes meanwhile. False when `seconds` of real time went by.
+inline bool RunFramesUntil(const std::function<bool()>& done, double seconds = 60) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > deadline)
+            return false;
+        Platform::Loop::Step(0);
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return true;
+}
 
 class VeskInstallationsFixture : public FrameFixture {
 protected:

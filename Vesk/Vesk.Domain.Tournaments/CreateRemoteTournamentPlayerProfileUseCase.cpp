@@ -7,7 +7,8 @@
 #include "Platform/Core/Exceptions.h"
 #include "Vesk/Vesk.Core/Logging/VLog.h"
 #include "Vesk/Vesk.Core/Utils/UnixTime.h"
-#include "Vesk/Vesk.Domain.Tournaments/TournamentPush.h"
+#include "Vesk/Vesk.Domain.Tournaments/TournamentPushSteps.h"
+#include "Vesk/Vesk.Domain.Tournaments/TournamentsTransaction.h"
 
 namespace Korvashane::Vesk::Domain::Tournaments {
 
@@ -40,9 +41,17 @@ Core::Entities::TournamentPlayerProfile CreateTournamentPlayerProfile(
     }
     return Core::Entities::TournamentPlayerProfile(profile.TournamentPlayer(), std::move(items));
 }
+
+// What the push reads: the player with the season's statistics, and the season's result.
+struct ProfileRows {
+    LocalTournamentPlayerProfile Profile;
+    LocalTournamentPlayerResult Result;
+};
+
 }  // namespace
 
 CreateRemoteTournamentPlayerProfileUseCase::CreateRemoteTournamentPlayerProfileUseCase(
+    std::shared_ptr<Core::Database::IDatabase> database,
     std::shared_ptr<ILocalTournamentsPlayersRepository> players,
     std::shared_ptr<ILocalTournamentsPlayersProfilesRepository> profiles,
     std::shared_ptr<ILocalTournamentsPlayersGamesStatisticsRepository> statistics,
@@ -51,71 +60,74 @@ CreateRemoteTournamentPlayerProfileUseCase::CreateRemoteTournamentPlayerProfileU
     std::shared_ptr<const Data::Tournaments::Local::ILocalTournamentPlayerGameStatisticsItemAuthenticator>
         statisticsAuthenticator,
     std::shared_ptr<const Data::Tournaments::Local::ILocalTournamentPlayerResultAuthenticator>
-        resultAuthenticator)
-    : _players(std::move(players)),
+        resultAuthenticator,
+    std::shared_ptr<Data::Games::Local::IGamesPropertiesRepository> gamesProperties)
+    : _database(std::move(database)),
+      _players(std::move(players)),
       _profiles(std::move(profiles)),
       _statistics(std::move(statistics)),
       _results(std::move(results)),
       _remoteProfiles(std::move(remoteProfiles)),
       _statisticsAuthenticator(std::move(statisticsAuthenticator)),
-      _resultAuthenticator(std::move(resultAuthenticator)) {
-    if (!_players || !_profiles || !_statistics || !_results || !_remoteProfiles ||
-        !_statisticsAuthenticator || !_resultAuthenticator)
+      _resultAuthenticator(std::move(resultAuthenticator)),
+      _gamesProperties(std::move(gamesProperties)) {
+    if (!_database || !_players || !_profiles || !_statistics || !_results || !_remoteProfiles ||
+        !_statisticsAuthenticator || !_resultAuthenticator || !_gamesProperties)
         throw Platform::ArgumentNullException("CreateRemoteTournamentPlayerProfileUseCase");
 }
 
+// An entry without the join (the first write failed) takes the join with this write. Once the
+// write is acknowledged, in one local transaction, the player, statistics and result rows that
+// still hold what was sent are clean and the statistics hold what the entry holds; failing
+// statistics rows, left out of the write, are cleared with the rest.
 Platform::Async::Task<bool> CreateRemoteTournamentPlayerProfileUseCase::Execute(
     const CreateRemoteTournamentPlayerProfileUseCaseArgs& args) {
     const auto request = args;
+    const auto database = _database;
     const auto players = _players;
+    const auto profiles = _profiles;
     const auto statistics = _statistics;
     const auto results = _results;
     const auto remoteProfiles = _remoteProfiles;
     const auto statisticsAuthenticator = _statisticsAuthenticator;
     const auto resultAuthenticator = _resultAuthenticator;
-    // The rows that were dirty when read: a failed write gives back exactly their flags.
-    std::optional<LocalTournamentPlayer> dirtyPlayer;
-    std::vector<LocalTournamentPlayerGameStatisticsItem> dirtyStatistics;
-    std::vector<LocalTournamentPlayerResult> dirtyResults;
-    bool flagsCleared = false;
-    try {
-        auto profile = _profiles->GetLocalTournamentPlayerProfile(request.TournamentId, request.SeasonId, request.UserId);
-        auto result = results->GetLocalTournamentPlayerResult(request.UserId, request.TournamentId, request.SeasonId);
-        if (!profile || !result)
-            throw Platform::Exception("Both Player profile and Player result are required!");
-        if (!resultAuthenticator->IsAuthentic(*result))
-            result = InvalidateTournamentPlayerResult(*results, request, *resultAuthenticator);
-        Data::Tournaments::Remote::CreateOrUpdateRemoteTournamentPlayerProfileArgs write{
-            CreateTournamentPlayerProfile(*profile, *statisticsAuthenticator), result->Result(),
-            request.InvalidateJoinedAt};
-        if (profile->LocalTournamentPlayer().IsDirty())
-            dirtyPlayer = profile->LocalTournamentPlayer();
-        dirtyStatistics = DirtyRowsOf(profile->UserGameStatistics());
-        if (result->IsDirty())
-            dirtyResults.push_back(*result);
-        players->SetDirty(request.UserId, request.TournamentId, request.SeasonId, false);
-        statistics->SetDirty(request.UserId, request.TournamentId, request.SeasonId, false);
-        results->SetDirty(request.UserId, request.TournamentId, request.SeasonId, false);
-        flagsCleared = true;
-        auto writing = remoteProfiles->CreateOrUpdateRemoteTournamentPlayerProfile(write);
-        co_await writing;
-        co_return true;
-    } catch (const std::exception& exception) {
-        Core::VLog::LogError(exception);
-    }
-    if (flagsCleared) {
-        try {
-            if (dirtyPlayer)
-                players->RestoreDirty(*dirtyPlayer);
-            if (!dirtyStatistics.empty())
-                statistics->RestoreDirty(dirtyStatistics);
-            if (!dirtyResults.empty())
-                results->RestoreDirty(dirtyResults);
-        } catch (const std::exception& exception) {
-            Core::VLog::LogError(exception);
-        }
-    }
-    co_return false;
+    const auto gamesProperties = _gamesProperties;
+    auto written = std::make_shared<std::vector<Core::Entities::UserGameStatisticsItem>>();
+    using Write = Data::Tournaments::Remote::CreateOrUpdateRemoteTournamentPlayerProfileArgs;
+    return AnswerOf(
+        RunDirtyRowsPush<ProfileRows, Write>({
+            [=] {
+                auto profile =
+                    profiles->GetLocalTournamentPlayerProfile(request.TournamentId, request.SeasonId, request.UserId);
+                auto result =
+                    results->GetLocalTournamentPlayerResult(request.UserId, request.TournamentId, request.SeasonId);
+                if (!profile || !result)
+                    throw Platform::Exception("Both Player profile and Player result are required!");
+                if (!resultAuthenticator->IsAuthentic(*result))
+                    result = InvalidateTournamentPlayerResult(*results, request, *resultAuthenticator);
+                std::vector<ProfileRows> rows;
+                rows.push_back({std::move(*profile), std::move(*result)});
+                return rows;
+            },
+            [=](const ProfileRows& rows) -> std::optional<Write> {
+                return Write{CreateTournamentPlayerProfile(rows.Profile, *statisticsAuthenticator),
+                             rows.Result.Result(), request.InvalidateJoinedAt, gamesProperties->GetGamesProperties()};
+            },
+            [=](std::vector<Write> writes) {
+                return KeepAnswer(remoteProfiles->CreateOrUpdateRemoteTournamentPlayerProfile(writes.front()), written);
+            },
+            [=](const std::vector<ProfileRows>& sent) {
+                const auto& rows = sent.front();
+                TournamentsTransaction::Run(*database, [&] {
+                    players->ClearDirty(rows.Profile.LocalTournamentPlayer());
+                    statistics->ClearDirty(Settled(rows.Profile.UserGameStatistics(), *written, *statisticsAuthenticator));
+                    results->ClearDirty({rows.Result});
+                });
+            },
+            {},
+            [](const std::exception_ptr& failure) { Core::VLog::LogError(failure); },
+        }),
+        false);
 }
 
 }  // namespace Korvashane::Vesk::Domain::Tournaments

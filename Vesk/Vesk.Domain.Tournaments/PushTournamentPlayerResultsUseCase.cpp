@@ -2,7 +2,7 @@
 
 #include "Platform/Core/Exceptions.h"
 #include "Vesk/Vesk.Core/Logging/VLog.h"
-#include "Vesk/Vesk.Domain.Tournaments/TournamentPush.h"
+#include "Vesk/Vesk.Domain.Tournaments/TournamentPushSteps.h"
 
 namespace Korvashane::Vesk::Domain::Tournaments {
 
@@ -37,6 +37,8 @@ bool IsWritable(const TournamentPlayerResult& result) {
 }
 }  // namespace
 
+// The rows left out (a failing token, a state the cloud has no text for) are cleared with the
+// others once the write is acknowledged: they are not sent until they change.
 Platform::Async::Task<bool> PushTournamentPlayerResultsUseCase::Execute(
     const PushTournamentPlayerResultsUseCaseArgs& args) {
     auto local = _localResults;
@@ -44,24 +46,24 @@ Platform::Async::Task<bool> PushTournamentPlayerResultsUseCase::Execute(
     auto authenticator = _resultAuthenticator;
     auto userId = args.UserId;
     bool invalidateCreatedAt = args.InvalidateCreatedAt;
-    return RunTournamentPush<LocalTournamentPlayerResult, TournamentPlayerResult>({
-        [=] { return local->GetLocalTournamentPlayerResults(userId, true); },
-        [=](const std::vector<LocalTournamentPlayerResult>& rows) {
-            std::vector<TournamentPlayerResult> results;
-            for (const auto& row : rows) {
+    return AnswerOf(
+        RunDirtyRowsPush<LocalTournamentPlayerResult, TournamentPlayerResult>({
+            [=] { return local->GetLocalTournamentPlayerResults(userId, true); },
+            [=](const LocalTournamentPlayerResult& row) -> std::optional<TournamentPlayerResult> {
                 if (authenticator->IsAuthentic(row) && IsWritable(row.Result()))
-                    results.push_back(row.Result());
-            }
-            return results;
-        },
-        false,
-        [=] { local->SetDirty(userId, false); },
-        [=](std::vector<TournamentPlayerResult> results) {
-            return remote->CreateOrUpdateRemoteTournamentPlayerResults(
-                {std::move(results), invalidateCreatedAt});
-        },
-        [=](const std::vector<LocalTournamentPlayerResult>& cleared) { local->RestoreDirty(cleared); },
-    });
+                    return row.Result();
+                return std::nullopt;
+            },
+            [=](std::vector<TournamentPlayerResult> results) {
+                return remote->CreateOrUpdateRemoteTournamentPlayerResults(
+                    {std::move(results), invalidateCreatedAt});
+            },
+            [=](const std::vector<LocalTournamentPlayerResult>& sent) { local->ClearDirty(sent); },
+            {},
+            [](const std::exception_ptr& failure) { Core::VLog::LogPublicWarning(failure); },
+            [](const LocalTournamentPlayerResult&) { return true; },
+        }),
+        false);
 }
 
 }  // namespace Korvashane::Vesk::Domain::Tournaments

@@ -2,7 +2,7 @@
 
 #include "Platform/Core/Exceptions.h"
 #include "Vesk/Vesk.Core/Logging/VLog.h"
-#include "Vesk/Vesk.Domain.Tournaments/TournamentPush.h"
+#include "Vesk/Vesk.Domain.Tournaments/TournamentPushSteps.h"
 
 namespace Korvashane::Vesk::Domain::Tournaments {
 
@@ -42,33 +42,47 @@ bool IsSendable(const LocalTournamentPlayerReward& row,
     return true;
 }
 
-// The rows grouped in the order their groups first appear, each group's rows in list order.
-std::vector<PlainTournamentPlayerRewards> Groups(
-    std::vector<LocalTournamentPlayerReward> rows,
-    const Data::Tournaments::Local::ILocalTournamentPlayerRewardAuthenticator& authenticator) {
+// A reward to send, with its group and the received time of the group's first row read.
+struct GroupedReward {
+    Core::Entities::TournamentPlayerRewardGroupId Group;
+    std::int64_t ReceivedAt = 0;
+    PlainReward Reward;
+};
+
+// The rewards grouped in the order their groups first appear, each group's rewards in list order.
+std::vector<PlainTournamentPlayerRewards> Groups(std::vector<GroupedReward> rewards) {
     std::vector<PlainTournamentPlayerRewards> groups;
-    while (!rows.empty()) {
-        auto key = rows.front().GetGroupId();
-        auto receivedAt = rows.front().TournamentPlayerReward().ReceivedAt();
-        std::vector<PlainReward> rewards;
-        std::vector<LocalTournamentPlayerReward> rest;
-        for (auto& row : rows) {
-            if (!(row.GetGroupId() == key))
-                rest.push_back(std::move(row));
-            else if (IsSendable(row, authenticator))
-                rewards.emplace_back(row.TournamentPlayerReward().Reward());
+    while (!rewards.empty()) {
+        const auto key = rewards.front().Group;
+        const auto receivedAt = rewards.front().ReceivedAt;
+        std::vector<PlainReward> list;
+        std::vector<GroupedReward> rest;
+        for (auto& reward : rewards) {
+            if (reward.Group == key)
+                list.push_back(std::move(reward.Reward));
+            else
+                rest.push_back(std::move(reward));
         }
-        rows = std::move(rest);
-        if (!rewards.empty())
-            groups.emplace_back(key.UserId(), key.TournamentId(), key.TournamentSeasonId(), key.GameId(),
-                                key.GamePropertyId(), key.Place(), std::move(rewards), receivedAt);
+        rewards = std::move(rest);
+        groups.emplace_back(key.UserId(), key.TournamentId(), key.TournamentSeasonId(), key.GameId(),
+                            key.GamePropertyId(), key.Place(), std::move(list), receivedAt);
     }
     return groups;
+}
+
+std::int64_t FirstReceivedAt(const std::vector<LocalTournamentPlayerReward>& rows,
+                             const Core::Entities::TournamentPlayerRewardGroupId& group) {
+    for (const auto& row : rows) {
+        if (row.GetGroupId() == group)
+            return row.TournamentPlayerReward().ReceivedAt();
+    }
+    return 0;
 }
 }  // namespace
 
 // The read answers every row of the seasons holding a dirty one, so a season's clean groups
-// are sent again too; a failed write flags dirty again only the rows that were dirty.
+// are sent again too. Once the write is acknowledged every row read that still holds its token
+// is clean, those left out included (they are not sent until they change).
 Platform::Async::Task<bool> PushTournamentPlayerRewardsUseCase::Execute(
     const PushTournamentPlayerRewardsUseCaseArgs& args) {
     auto local = _localRewards;
@@ -76,17 +90,30 @@ Platform::Async::Task<bool> PushTournamentPlayerRewardsUseCase::Execute(
     auto authenticator = _rewardAuthenticator;
     auto userId = args.UserId;
     bool invalidateReceivedAt = args.InvalidateReceivedAt;
-    return RunTournamentPush<LocalTournamentPlayerReward, PlainTournamentPlayerRewards>({
-        [=] { return local->GetAllSeasonsLocalTournamentPlayerRewards(userId, true); },
-        [=](const std::vector<LocalTournamentPlayerReward>& rows) { return Groups(rows, *authenticator); },
-        false,
-        [=] { local->SetDirty(userId, false); },
-        [=](std::vector<PlainTournamentPlayerRewards> groups) {
-            return remote->CreateOrUpdateRemoteTournamentPlayerRewards(
-                {std::move(groups), invalidateReceivedAt});
-        },
-        [=](const std::vector<LocalTournamentPlayerReward>& cleared) { local->RestoreDirty(cleared); },
-    });
+    auto read = std::make_shared<std::vector<LocalTournamentPlayerReward>>();
+    return AnswerOf(
+        RunDirtyRowsPush<LocalTournamentPlayerReward, GroupedReward>({
+            [=] {
+                *read = local->GetAllSeasonsLocalTournamentPlayerRewards(userId, true);
+                return *read;
+            },
+            [=](const LocalTournamentPlayerReward& row) -> std::optional<GroupedReward> {
+                if (!IsSendable(row, *authenticator))
+                    return std::nullopt;
+                auto group = row.GetGroupId();
+                auto receivedAt = FirstReceivedAt(*read, group);
+                return GroupedReward{std::move(group), receivedAt, PlainReward(row.TournamentPlayerReward().Reward())};
+            },
+            [=](std::vector<GroupedReward> rewards) {
+                return remote->CreateOrUpdateRemoteTournamentPlayerRewards(
+                    {Groups(std::move(rewards)), invalidateReceivedAt});
+            },
+            [=](const std::vector<LocalTournamentPlayerReward>& sent) { local->ClearDirty(sent); },
+            {},
+            [](const std::exception_ptr& failure) { Core::VLog::LogPublicWarning(failure); },
+            [](const LocalTournamentPlayerReward& row) { return row.IsDirty(); },
+        }),
+        false);
 }
 
 }  // namespace Korvashane::Vesk::Domain::Tournaments

@@ -9,25 +9,48 @@ namespace Korvashane::Vesk::Domain::Tournaments {
 
 using Data::Tournaments::Local::LocalTournamentPlayerGameStatisticsItem;
 
+namespace {
+bool OnlyGrows(const std::vector<Core::Entities::GameProperty>& properties, const std::string& propertyId) {
+    auto property = std::find_if(properties.begin(), properties.end(),
+                                 [&](const auto& p) { return p.Id() == propertyId; });
+    return property != properties.end() &&
+           (property->UpdateMethod() == Core::Entities::GamePropertyUpdateMethod::Sum ||
+            property->UpdateMethod() == Core::Entities::GamePropertyUpdateMethod::Max);
+}
+
+// A clean row of this device holding more of a statistic that only grows than the pulled copy.
+bool HoldsMore(const LocalTournamentPlayerGameStatisticsItem& stored, const LocalTournamentPlayerGameStatisticsItem& pulled,
+               const std::vector<Core::Entities::GameProperty>& properties,
+               const Data::Tournaments::Local::ILocalTournamentPlayerGameStatisticsItemAuthenticator& authenticator) {
+    const auto& kept = stored.GamePropertyValue().PropertyValue();
+    const auto& brought = pulled.GamePropertyValue().PropertyValue();
+    return OnlyGrows(properties, stored.GamePropertyValue().GamePropertyId()) && kept.Type() == brought.Type() &&
+           kept.CompareTo(brought) > 0 && authenticator.IsAuthentic(stored);
+}
+}  // namespace
+
 SaveRemoteTournamentPlayerProfileUseCase::SaveRemoteTournamentPlayerProfileUseCase(
     std::shared_ptr<Core::Database::IDatabase> database,
     std::shared_ptr<Data::Users::Local::ILocalUsersRepository> localUsers,
     std::shared_ptr<Data::Tournaments::Local::ILocalTournamentsPlayersRepository> players,
     std::shared_ptr<Data::Tournaments::Local::ILocalTournamentsPlayersGamesStatisticsRepository> statistics,
     std::shared_ptr<const Data::Tournaments::Local::ILocalTournamentPlayerGameStatisticsItemAuthenticator>
-        statisticsAuthenticator)
+        statisticsAuthenticator,
+    std::shared_ptr<Data::Games::Local::IGamesPropertiesRepository> gamesProperties)
     : _database(std::move(database)),
       _localUsers(std::move(localUsers)),
       _players(std::move(players)),
       _statistics(std::move(statistics)),
-      _statisticsAuthenticator(std::move(statisticsAuthenticator)) {
-    if (!_database || !_localUsers || !_players || !_statistics || !_statisticsAuthenticator)
+      _statisticsAuthenticator(std::move(statisticsAuthenticator)),
+      _gamesProperties(std::move(gamesProperties)) {
+    if (!_database || !_localUsers || !_players || !_statistics || !_statisticsAuthenticator || !_gamesProperties)
         throw Platform::ArgumentNullException("SaveRemoteTournamentPlayerProfileUseCase");
 }
 
 std::int32_t SaveRemoteTournamentPlayerProfileUseCase::Execute(const SaveRemoteTournamentPlayerProfileUseCaseArgs& args) {
     const auto& profile = args.Profile.TournamentPlayerProfile();
     const auto& player = profile.TournamentPlayer();
+    const auto properties = _gamesProperties->GetGamesProperties();
     TournamentsTransaction::Run(*_database, [&] {
         const auto stored = _statistics->Get(player.Player().UserId(), player.TournamentId(),
                                              player.TournamentSeasonId());
@@ -36,9 +59,10 @@ std::int32_t SaveRemoteTournamentPlayerProfileUseCase::Execute(const SaveRemoteT
             Core::Entities::TournamentPlayerGameStatisticsItem item(statisticsItem, player.TournamentId(),
                                                                    player.TournamentSeasonId());
             LocalTournamentPlayerGameStatisticsItem row(item, std::string(), false);
-            bool pending = std::any_of(stored.begin(), stored.end(),
-                                       [&](const auto& local) { return local.IsDirty() && local == row; });
-            if (pending)
+            bool kept = std::any_of(stored.begin(), stored.end(), [&](const auto& local) {
+                return local == row && (local.IsDirty() || HoldsMore(local, row, properties, *_statisticsAuthenticator));
+            });
+            if (kept)
                 continue;
             auto token = args.EncryptWithToken ? _statisticsAuthenticator->CreateToken(item) : std::string();
             items.emplace_back(std::move(item), std::move(token), false);

@@ -2,6 +2,7 @@
 #include <memory>
 
 #include "Vesk/Vesk.Core.Database/IDatabase.h"
+#include "Vesk/Vesk.Data.Games/Local/IGamesPropertiesRepository.h"
 #include "Vesk/Vesk.Data.Tournaments/Local/ILocalTournamentPlayerGameStatisticsItemAuthenticator.h"
 #include "Vesk/Vesk.Data.Tournaments/Local/ILocalTournamentsPlayersGamesStatisticsRepository.h"
 #include "Vesk/Vesk.Data.Tournaments/Local/ILocalTournamentsPlayersRepository.h"
@@ -19,11 +20,13 @@ public:
         std::shared_ptr<Data::Tournaments::Local::ILocalTournamentsPlayersGamesStatisticsRepository>
             statistics,
         std::shared_ptr<const Data::Tournaments::Local::ILocalTournamentPlayerGameStatisticsItemAuthenticator>
-            statisticsAuthenticator);
+            statisticsAuthenticator,
+        std::shared_ptr<Data::Games::Local::IGamesPropertiesRepository> gamesProperties);
 
     // An existing user row keeps every field; the player row takes the pulled join time and
     // is clean; a player or statistics row holding changes not yet pushed (dirty) is left as
-    // it is.
+    // it is. A clean statistic of this device (its token passes) that only grows (Sum, Max)
+    // keeps a greater stored value: the pull may bring an older copy than what was pushed.
     // A failure rolls everything back and leaves as AggregateException.
     std::int32_t Execute(const SaveRemoteTournamentPlayerProfileUseCaseArgs& args) override;
 
@@ -34,6 +37,7 @@ private:
     std::shared_ptr<Data::Tournaments::Local::ILocalTournamentsPlayersGamesStatisticsRepository> _statistics;
     std::shared_ptr<const Data::Tournaments::Local::ILocalTournamentPlayerGameStatisticsItemAuthenticator>
         _statisticsAuthenticator;
+    std::shared_ptr<Data::Games::Local::IGamesPropertiesRepository> _gamesProperties;
 };
 
 }  // namespace Korvashane::Vesk::Domain::Tournaments

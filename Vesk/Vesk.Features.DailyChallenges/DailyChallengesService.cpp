@@ -62,9 +62,9 @@ void DailyChallengesService::SaveDailyChallengeResult(const SaveDailyChallengeRe
     auto userId = _clientGateway->GetUserId();
     SaveDailyChallengeResultLocally(userId, args);
     BuildMonthResultLocally(userId, args.Day());
-    // Each push reads its rows and clears its flags before its first wait, so the local part
-    // of all three is done when this returns; only the cloud writes go on. They log their own
-    // failures.
+    // Nothing here waits for the cloud: the pushes are asked and not awaited (in the
+    // application they queue on the sync lane, each reading its rows when it starts), and they
+    // log their own failures.
     Domain::UserIdArgument argument(userId);
     _pushDcDaysResultsUseCase->Execute(argument).Forget();
     _pushDcGameSavesUseCase->Execute(argument).Forget();

@@ -140,7 +140,7 @@ protected:
         // The season entry's join goes with the player's profile, as the registration sends it.
         auto& local = *stack->localTournaments;
         Run(VK::Domain::Tournaments::CreateRemoteTournamentPlayerProfileUseCase(
-                local.GetLocalTournamentsPlayersRepositoryProvider()->Provide(),
+                first.Database(), local.GetLocalTournamentsPlayersRepositoryProvider()->Provide(),
                 local.GetLocalTournamentPlayersProfilesRepositoryProvider()->Provide(),
                 local.GetLocalTournamentsPlayersGamesStatisticsRepositoryProvider()->Provide(),
                 local.GetLocalTournamentsPlayersResultsRepositoryProvider()->Provide(),
@@ -148,7 +148,10 @@ protected:
                     .GetRemoteTournamentsPlayersProfilesRepositoryProvider()
                     ->Provide(),
                 local.GetLocalTournamentPlayerGameStatisticsItemAuthenticatorProvider()->Provide(),
-                local.GetLocalTournamentPlayerResultAuthenticatorProvider()->Provide())
+                local.GetLocalTournamentPlayerResultAuthenticatorProvider()->Provide(),
+                VK::Data::Games::Local::DI::LocalGamesDataModule(first.databaseCore)
+                    .GetGamesPropertiesRepositoryProvider()
+                    ->Provide())
                 .Execute({userId, kTournament, kSeason, false}));
         SettleCloud();
     }

@@ -10,6 +10,12 @@
 
 namespace Korvashane::Vesk::Data::Tournaments::Local {
 
+// A statistic a push sent, as read, and as the cloud holds it after the write.
+struct SettledStatistic {
+    LocalTournamentPlayerGameStatisticsItem Sent;
+    LocalTournamentPlayerGameStatisticsItem Settled;
+};
+
 class ILocalTournamentsPlayersGamesStatisticsRepository {
 public:
     virtual ~ILocalTournamentsPlayersGamesStatisticsRepository() = default;
@@ -24,10 +30,10 @@ public:
     virtual void AddOrUpdate(const std::vector<LocalTournamentPlayerGameStatisticsItem>& items) = 0;
     virtual void SetDirty(const std::string& userId, const std::string& tournamentId,
                           const std::string& seasonId, bool isDirty) = 0;
-    // Flags dirty again each given row that is clean now and still holds the token it was read
-    // with: a push whose write failed gives back the flags it cleared, and a row written since
-    // (a new value, a pull) keeps the flag its writer gave it.
-    virtual void RestoreDirty(const std::vector<LocalTournamentPlayerGameStatisticsItem>& items) = 0;
+    // Once the cloud has acknowledged a push, in one transaction: each row that still holds the
+    // token it was sent with takes the settled value and token (what the cloud now holds) and is
+    // clean. A row written since (a new value) keeps its change and its flag.
+    virtual void ClearDirty(const std::vector<SettledStatistic>& settled) = 0;
     // Every clean row of the user, in every season, whose token verifies, in one transaction; a
     // row that fails its check keeps its flag.
     virtual void MarkAllDirty(const std::string& userId,

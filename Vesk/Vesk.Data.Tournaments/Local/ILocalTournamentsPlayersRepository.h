@@ -23,10 +23,9 @@ public:
                          const std::string& userId) = 0;
     virtual void SetDirty(const std::string& userId, const std::string& tournamentId,
                           const std::string& seasonId, bool isDirty) = 0;
-    // Flags the row dirty again when it is clean now and still holds the join time it was read
-    // with (the row has no token): a push whose write failed gives back the flag it cleared,
-    // and a row written since (a pull) keeps the flag its writer gave it.
-    virtual void RestoreDirty(const LocalTournamentPlayer& player) = 0;
+    // Once the cloud has acknowledged the join: clears the flag when the row still holds the join
+    // time it was sent with (the row has no token), so a join written since stays to be sent.
+    virtual void ClearDirty(const LocalTournamentPlayer& player) = 0;
     // Every row of the user, in every season (the rows have no token).
     virtual void MarkAllDirty(const std::string& userId) = 0;
 };

@@ -30,10 +30,10 @@ public:
     virtual void SetDirty(const std::string& userId, bool isDirty) = 0;
     virtual void SetDirty(const std::string& userId, const std::string& tournamentId,
                           const std::string& seasonId, bool isDirty) = 0;
-    // Flags dirty again each given row that is clean now and still holds the token it was read
-    // with: a push whose write failed gives back the flags it cleared, and a row written since
-    // (a new save, a pull) keeps the flag its writer gave it.
-    virtual void RestoreDirty(const std::vector<LocalTournamentPlayerResult>& results) = 0;
+    // Once the cloud has acknowledged a push: clears, in one transaction, the flag of each given
+    // row that still holds the token it was read with; a row written since (a new save) keeps
+    // its flag and goes with the next push.
+    virtual void ClearDirty(const std::vector<LocalTournamentPlayerResult>& results) = 0;
     // Every clean row of the user, in every season, whose token verifies, in one transaction; a
     // row that fails its check keeps its flag.
     virtual void MarkAllDirty(const std::string& userId, const ILocalTournamentPlayerResultAuthenticator& authenticator) = 0;

@@ -25,10 +25,10 @@ public:
     virtual void AddOrReplace(const std::vector<LocalPlainTournamentPlayerReward>& rewards) = 0;
     // All of the user's reward rows.
     virtual void SetDirty(const std::string& userId, bool isDirty) = 0;
-    // Flags dirty again each given row that is clean now and still holds the token it was read
-    // with, in its group: a push whose write failed gives back the flags it cleared, and a row
-    // written since (a new reward, a pull) keeps the flag its writer gave it.
-    virtual void RestoreDirty(const std::vector<LocalTournamentPlayerReward>& rewards) = 0;
+    // Once the cloud has acknowledged a push: clears, in one transaction, the flag of each given
+    // row that still holds the token it was read with, in its group; a row written since (a new
+    // reward) keeps its flag and goes with the next push.
+    virtual void ClearDirty(const std::vector<LocalTournamentPlayerReward>& rewards) = 0;
     // Every clean row of the user, in every season, whose token verifies, in one transaction; a
     // row that fails its check keeps its flag.
     virtual void MarkAllDirty(const std::string& userId, const ILocalTournamentPlayerRewardAuthenticator& authenticator) = 0;

@@ -62,18 +62,18 @@ void LocalTournamentsPlayersGamesStatisticsRepository::SetDirty(const std::strin
         isDirty, userId, tournamentId, seasonId);
 }
 
-void LocalTournamentsPlayersGamesStatisticsRepository::RestoreDirty(
-    const std::vector<LocalTournamentPlayerGameStatisticsItem>& items) {
+void LocalTournamentsPlayersGamesStatisticsRepository::ClearDirty(const std::vector<SettledStatistic>& settled) {
     Core::Database::MigrationSteps::RunInTransaction(*_database, [&](Core::Database::IDatabase& database) {
-        for (const auto& row : items) {
-            const auto& item = row.TournamentPlayerGameStatisticsItem();
+        for (const auto& [sent, now] : settled) {
+            const auto& item = sent.TournamentPlayerGameStatisticsItem();
             const auto& statistic = item.StatisticsItem();
+            auto value = _propertyValueToEntryValueSerializer->Serialize(now.GamePropertyValue().PropertyValue());
             database.Execute(
-                "UPDATE TOURNAMENTS_PLAYERS_GAMES_STATISTICS SET IS_DIRTY = 1 WHERE USER_ID = ? AND "
-                "TOURNAMENT_ID = ? AND TOURNAMENT_SEASON_ID = ? AND GAME_ID = ? AND GAME_PROPERTY_ID = ? AND "
-                "TOKEN = ? AND IS_DIRTY = 0;",
-                statistic.UserId(), item.TournamentId(), item.TournamentSeasonId(), statistic.GameId(),
-                statistic.GamePropertyValue().GamePropertyId(), row.Token());
+                "UPDATE TOURNAMENTS_PLAYERS_GAMES_STATISTICS SET GAME_PROPERTY_VALUE = ?, TOKEN = ?, IS_DIRTY = 0 "
+                "WHERE USER_ID = ? AND TOURNAMENT_ID = ? AND TOURNAMENT_SEASON_ID = ? AND GAME_ID = ? AND "
+                "GAME_PROPERTY_ID = ? AND TOKEN = ?;",
+                std::move(value), now.Token(), statistic.UserId(), item.TournamentId(), item.TournamentSeasonId(),
+                statistic.GameId(), statistic.GamePropertyValue().GamePropertyId(), sent.Token());
         }
     });
 }

@@ -25,7 +25,7 @@ public:
     void AddOrUpdate(const std::vector<LocalTournamentPlayerGameStatisticsItem>& items) override;
     void SetDirty(const std::string& userId, const std::string& tournamentId, const std::string& seasonId,
                   bool isDirty) override;
-    void RestoreDirty(const std::vector<LocalTournamentPlayerGameStatisticsItem>& items) override;
+    void ClearDirty(const std::vector<SettledStatistic>& settled) override;
     void MarkAllDirty(const std::string& userId,
                       const ILocalTournamentPlayerGameStatisticsItemAuthenticator& authenticator) override;
 

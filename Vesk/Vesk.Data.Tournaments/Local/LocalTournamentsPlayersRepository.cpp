@@ -66,11 +66,11 @@ void LocalTournamentsPlayersRepository::SetDirty(const std::string& userId, cons
         isDirty, userId, tournamentId, seasonId);
 }
 
-void LocalTournamentsPlayersRepository::RestoreDirty(const LocalTournamentPlayer& player) {
+void LocalTournamentsPlayersRepository::ClearDirty(const LocalTournamentPlayer& player) {
     const auto& entry = player.TournamentPlayer();
     _database->Execute(
-        "UPDATE TOURNAMENTS_PLAYERS SET IS_DIRTY = 1 WHERE USER_ID = ? AND TOURNAMENT_ID = ? AND "
-        "TOURNAMENT_SEASON_ID = ? AND JOINED_AT = ? AND IS_DIRTY = 0;",
+        "UPDATE TOURNAMENTS_PLAYERS SET IS_DIRTY = 0 WHERE USER_ID = ? AND TOURNAMENT_ID = ? AND "
+        "TOURNAMENT_SEASON_ID = ? AND JOINED_AT = ?;",
         entry.Player().UserId(), entry.TournamentId(), entry.TournamentSeasonId(), entry.JoinedAt());
 }
 

@@ -18,7 +18,7 @@ public:
                  const std::string& userId) override;
     void SetDirty(const std::string& userId, const std::string& tournamentId, const std::string& seasonId,
                   bool isDirty) override;
-    void RestoreDirty(const LocalTournamentPlayer& player) override;
+    void ClearDirty(const LocalTournamentPlayer& player) override;
     void MarkAllDirty(const std::string& userId) override;
 
 private:

@@ -98,14 +98,14 @@ void LocalTournamentsPlayersResultsRepository::SetDirty(const std::string& userI
         isDirty, userId, tournamentId, seasonId);
 }
 
-void LocalTournamentsPlayersResultsRepository::RestoreDirty(
+void LocalTournamentsPlayersResultsRepository::ClearDirty(
     const std::vector<LocalTournamentPlayerResult>& results) {
     Core::Database::MigrationSteps::RunInTransaction(*_database, [&](Core::Database::IDatabase& database) {
         for (const auto& row : results) {
             const auto& result = row.Result();
             database.Execute(
-                "UPDATE TOURNAMENTS_PLAYERS_RESULTS SET IS_DIRTY = 1 WHERE USER_ID = ? AND TOURNAMENT_ID = ? "
-                "AND TOURNAMENT_SEASON_ID = ? AND TOKEN = ? AND IS_DIRTY = 0;",
+                "UPDATE TOURNAMENTS_PLAYERS_RESULTS SET IS_DIRTY = 0 WHERE USER_ID = ? AND TOURNAMENT_ID = ? "
+                "AND TOURNAMENT_SEASON_ID = ? AND TOKEN = ?;",
                 result.UserId(), result.TournamentId(), result.TournamentSeasonId(), row.Token());
         }
     });

@@ -28,7 +28,7 @@ public:
     void SetDirty(const std::string& userId, bool isDirty) override;
     void SetDirty(const std::string& userId, const std::string& tournamentId, const std::string& seasonId,
                   bool isDirty) override;
-    void RestoreDirty(const std::vector<LocalTournamentPlayerResult>& results) override;
+    void ClearDirty(const std::vector<LocalTournamentPlayerResult>& results) override;
     void MarkAllDirty(const std::string& userId, const ILocalTournamentPlayerResultAuthenticator& authenticator) override;
 
 private:

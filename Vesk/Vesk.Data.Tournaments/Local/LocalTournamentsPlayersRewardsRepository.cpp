@@ -85,15 +85,15 @@ void LocalTournamentsPlayersRewardsRepository::SetDirty(const std::string& userI
                        userId);
 }
 
-void LocalTournamentsPlayersRewardsRepository::RestoreDirty(
+void LocalTournamentsPlayersRewardsRepository::ClearDirty(
     const std::vector<LocalTournamentPlayerReward>& rewards) {
     Core::Database::MigrationSteps::RunInTransaction(*_database, [&](Core::Database::IDatabase& database) {
         for (const auto& row : rewards) {
             const auto& reward = row.TournamentPlayerReward();
             database.Execute(
-                "UPDATE TOURNAMENTS_PLAYERS_REWARDS SET IS_DIRTY = 1 WHERE USER_ID = ? AND TOURNAMENT_ID = ? "
+                "UPDATE TOURNAMENTS_PLAYERS_REWARDS SET IS_DIRTY = 0 WHERE USER_ID = ? AND TOURNAMENT_ID = ? "
                 "AND TOURNAMENT_SEASON_ID = ? AND GAME_ID = ? AND GAME_PROPERTY_ID = ? AND PLACE = ? AND "
-                "TOKEN = ? AND IS_DIRTY = 0;",
+                "TOKEN = ?;",
                 reward.UserId(), reward.TournamentId(), reward.TournamentSeasonId(), reward.GameId(),
                 reward.GamePropertyId(), reward.Place(), row.Token());
         }

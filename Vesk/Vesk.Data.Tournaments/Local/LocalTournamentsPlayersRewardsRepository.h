@@ -21,7 +21,7 @@ public:
         const std::string& userId, bool isDirty) override;
     void AddOrReplace(const std::vector<LocalPlainTournamentPlayerReward>& rewards) override;
     void SetDirty(const std::string& userId, bool isDirty) override;
-    void RestoreDirty(const std::vector<LocalTournamentPlayerReward>& rewards) override;
+    void ClearDirty(const std::vector<LocalTournamentPlayerReward>& rewards) override;
     void MarkAllDirty(const std::string& userId, const ILocalTournamentPlayerRewardAuthenticator& authenticator) override;
 
 private:

@@ -1,4 +1,7 @@
 #pragma once
+#include <vector>
+
+#include "Vesk/Vesk.Core/Entities/GameProperty.h"
 #include "Vesk/Vesk.Core/Entities/TournamentPlayerProfile.h"
 #include "Vesk/Vesk.Core/Entities/TournamentPlayerResult.h"
 
@@ -8,8 +11,11 @@ struct CreateOrUpdateRemoteTournamentPlayerProfileArgs {
     Core::Entities::TournamentPlayerProfile TournamentPlayerProfile;
     Core::Entities::TournamentPlayerResult TournamentPlayerResult;
     // True on a first join: the cloud sets the player's "joined_at" and the result's
-    // "created_at" to its time of the write.
+    // "created_at" to its time of the write. An entry that already holds the join keeps it;
+    // one that lacks it otherwise takes the player's join time.
     bool InvalidateJoinedAt = false;
+    // The game properties: each value is merged with the entry's by its property's update method.
+    std::vector<Core::Entities::GameProperty> GameProperties;
 };
 
 }  // namespace Korvashane::Vesk::Data::Tournaments::Remote

@@ -32,6 +32,8 @@ std::shared_ptr<Core::Cloud::IDocumentDraft> FillOutRemotePlayerProfileDocumentD
     IDocumentDraftExtentions::SetValueIf(*draft, "season_id", args.SeasonId, !args.SeasonId.empty());
     if (args.InvalidateJoinedAt)
         draft->SetValue("joined_at", CloudTime::ServerTimestamp());
+    else if (args.WriteJoinedAt)
+        draft->SetValue("joined_at", CloudTime::ToCloudTimestamp(args.JoinedAt));
     draft->SetValue("updated_at", CloudTime::ServerTimestamp());
     SeasonPlayerStatisticsFields::Set(*draft, *_serializer, args.GameStatistics);
     return draft;

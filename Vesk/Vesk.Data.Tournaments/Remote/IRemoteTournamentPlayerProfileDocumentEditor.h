@@ -11,7 +11,7 @@ public:
     virtual ~IRemoteTournamentPlayerProfileDocumentEditor() = default;
     // The filled merge draft of the player's season document; nothing is written yet.
     virtual std::shared_ptr<Core::Cloud::IDocumentDraft> CreateDocument(
-        const Core::Entities::TournamentPlayerProfile& profile, bool invalidateJoinedAt) = 0;
+        const Core::Entities::TournamentPlayerProfile& profile, bool invalidateJoinedAt, bool writeJoinedAt) = 0;
 };
 
 }  // namespace Korvashane::Vesk::Data::Tournaments::Remote

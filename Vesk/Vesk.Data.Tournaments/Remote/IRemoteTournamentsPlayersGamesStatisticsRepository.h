@@ -7,9 +7,13 @@ namespace Korvashane::Vesk::Data::Tournaments::Remote {
 class IRemoteTournamentsPlayersGamesStatisticsRepository {
 public:
     virtual ~IRemoteTournamentsPlayersGamesStatisticsRepository() = default;
-    // Merges the values into the player's season document. Throws when the draft cannot be
-    // made; the write's failure faults the task.
-    virtual Platform::Async::Task<> CreateOrUpdateRemoteTournamentPlayerGameStatistics(
+    // Merges the values into the player's season document in one cloud transaction: read from
+    // the server, merged with what the entry holds (see SeasonEntryMerge.h), written, and run
+    // again when the entry changed meanwhile. Answers the values the entry holds once written.
+    // An entry without the join takes the given player's; without one, the task faults and
+    // nothing is written. Every failure faults the task.
+    virtual Platform::Async::Task<std::vector<Core::Entities::UserGameStatisticsItem>>
+    CreateOrUpdateRemoteTournamentPlayerGameStatistics(
         const CreateOrUpdateRemoteTournamentPlayerGameStatisticsArgs& args) = 0;
 };
 

@@ -15,13 +15,15 @@ RemoteTournamentPlayerProfileDocumentEditor::RemoteTournamentPlayerProfileDocume
 }
 
 std::shared_ptr<Core::Cloud::IDocumentDraft> RemoteTournamentPlayerProfileDocumentEditor::CreateDocument(
-    const Core::Entities::TournamentPlayerProfile& profile, bool invalidateJoinedAt) {
+    const Core::Entities::TournamentPlayerProfile& profile, bool invalidateJoinedAt,
+    bool writeJoinedAt) {
     const auto& player = profile.TournamentPlayer();
     auto draft = _cloudStorage->CreateDocumentDraft(
         SeasonPlayerDocumentIds::Collection,
         SeasonPlayerDocumentIds::Of(player.Player().UserId(), player.TournamentSeasonId()));
-    return _fillOut->Execute({draft, player.Player(), player.TournamentId(), player.TournamentSeasonId(),
-                              profile.UserGameStatistics(), invalidateJoinedAt});
+    return _fillOut->Execute({draft, player.Player(), player.JoinedAt(), player.TournamentId(),
+                              player.TournamentSeasonId(), profile.UserGameStatistics(), invalidateJoinedAt,
+                              writeJoinedAt});
 }
 
 }  // namespace Korvashane::Vesk::Data::Tournaments::Remote

@@ -19,7 +19,8 @@ public:
 
     // Refuses an empty season or user id, or one holding "/", with ArgumentException.
     std::shared_ptr<Core::Cloud::IDocumentDraft> CreateDocument(
-        const Core::Entities::TournamentPlayerProfile& profile, bool invalidateJoinedAt) override;
+        const Core::Entities::TournamentPlayerProfile& profile, bool invalidateJoinedAt,
+        bool writeJoinedAt) override;
 
 private:
     std::shared_ptr<Core::Cloud::ICloudStorage> _cloudStorage;

@@ -3,6 +3,7 @@
 #include "Platform/Core/Exceptions.h"
 #include "Vesk/Vesk.Core.Cloud/Storage/CloudTime.h"
 #include "Vesk/Vesk.Data.Tournaments/Remote/RemoteTournamentDocuments.h"
+#include "Vesk/Vesk.Data.Tournaments/Remote/SeasonEntryMerge.h"
 #include "Vesk/Vesk.Data.Tournaments/Remote/SeasonPlayerDocumentIds.h"
 
 namespace Korvashane::Vesk::Data::Tournaments::Remote {
@@ -58,15 +59,43 @@ RemoteTournamentsPlayersProfilesRepository::GetRemoteTournamentPlayerProfile(
     co_return co_await reading;
 }
 
-// Both drafts are made before anything is sent, so a failing draft throws from this call and
-// writes nothing.
-Platform::Async::Task<>
+namespace {
+// One attempt: the join and every value it writes come from the entry this attempt read. The
+// first join (an entry without one) takes the server's time when asked to, else the player's
+// join time; an entry holding a join keeps it, and its result its creation time.
+Platform::Async::Task<> WriteProfile(Core::Cloud::ICloudTransaction& transaction,
+                                     std::shared_ptr<IRemoteTournamentPlayerResultDocumentEditor> resultEditor,
+                                     std::shared_ptr<IRemoteTournamentPlayerProfileDocumentEditor> profileEditor,
+                                     CreateOrUpdateRemoteTournamentPlayerProfileArgs args,
+                                     std::shared_ptr<std::vector<Core::Entities::UserGameStatisticsItem>> written) {
+    const auto& player = args.TournamentPlayerProfile.TournamentPlayer();
+    auto reading = transaction.Get(SeasonPlayerDocumentIds::Collection,
+                                   SeasonPlayerDocumentIds::Of(player.Player().UserId(), player.TournamentSeasonId()));
+    auto entry = co_await reading;
+    auto statistics =
+        SeasonEntryMerge::Statistics(entry, args.TournamentPlayerProfile.UserGameStatistics(), args.GameProperties);
+    const bool firstJoin = !SeasonEntryMerge::HoldsJoin(entry);
+    auto result = resultEditor->CreateDocument(args.TournamentPlayerResult, firstJoin && args.InvalidateJoinedAt);
+    auto profile = profileEditor->CreateDocument(Core::Entities::TournamentPlayerProfile(player, statistics),
+                                                 firstJoin && args.InvalidateJoinedAt,
+                                                 firstJoin && !args.InvalidateJoinedAt);
+    transaction.Write(std::move(result));
+    transaction.Write(std::move(profile));
+    *written = std::move(statistics);
+}
+}  // namespace
+
+Platform::Async::Task<std::vector<Core::Entities::UserGameStatisticsItem>>
 RemoteTournamentsPlayersProfilesRepository::CreateOrUpdateRemoteTournamentPlayerProfile(
     const CreateOrUpdateRemoteTournamentPlayerProfileArgs& args) {
-    auto result = _resultDocumentEditor->CreateDocument(args.TournamentPlayerResult, args.InvalidateJoinedAt);
-    auto profile =
-        _profileDocumentEditor->CreateDocument(args.TournamentPlayerProfile, args.InvalidateJoinedAt);
-    return _cloudStorage->WriteDocuments({std::move(result), std::move(profile)});
+    auto written = std::make_shared<std::vector<Core::Entities::UserGameStatisticsItem>>();
+    auto running = _cloudStorage->RunTransaction(
+        [resultEditor = _resultDocumentEditor, profileEditor = _profileDocumentEditor, args,
+         written](Core::Cloud::ICloudTransaction& transaction) {
+            return WriteProfile(transaction, resultEditor, profileEditor, args, written);
+        });
+    co_await running;
+    co_return *written;
 }
 
 }  // namespace Korvashane::Vesk::Data::Tournaments::Remote

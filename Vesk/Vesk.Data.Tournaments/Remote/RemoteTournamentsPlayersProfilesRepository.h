@@ -25,7 +25,7 @@ public:
         const TournamentLeaderboardResultSettings& settings) override;
     Platform::Async::Task<std::optional<RemoteTournamentPlayerProfile>> GetRemoteTournamentPlayerProfile(
         const GetRemoteTournamentPlayerProfileArgs& args) override;
-    Platform::Async::Task<> CreateOrUpdateRemoteTournamentPlayerProfile(
+    Platform::Async::Task<std::vector<Core::Entities::UserGameStatisticsItem>> CreateOrUpdateRemoteTournamentPlayerProfile(
         const CreateOrUpdateRemoteTournamentPlayerProfileArgs& args) override;
 
 private:

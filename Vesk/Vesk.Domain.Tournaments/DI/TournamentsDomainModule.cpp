@@ -70,12 +70,13 @@ TournamentsDomainModule::TournamentsDomainModule(
         return std::make_shared<PullTournamentSeasonUseCase>(From(local->GetTournamentsSeasonsRepositoryProvider()),
                                                              From(remote->GetRemoteTournamentsSeasonsRepositoryProvider()));
     });
-    _saveRemoteProfile = PerRequest<ISaveRemoteTournamentPlayerProfileUseCase>([database, localUsers, local] {
+    _saveRemoteProfile = PerRequest<ISaveRemoteTournamentPlayerProfileUseCase>([database, games, localUsers, local] {
         return std::make_shared<SaveRemoteTournamentPlayerProfileUseCase>(
             database(), From(localUsers->GetLocalUsersRepositoryProvider()),
             From(local->GetLocalTournamentsPlayersRepositoryProvider()),
             From(local->GetLocalTournamentsPlayersGamesStatisticsRepositoryProvider()),
-            From(local->GetLocalTournamentPlayerGameStatisticsItemAuthenticatorProvider()));
+            From(local->GetLocalTournamentPlayerGameStatisticsItemAuthenticatorProvider()),
+            From(games->GetGamesPropertiesRepositoryProvider()));
     });
     // The module lives as long as the root, so its own providers may be reached from here.
     auto saveRemoteProfile = _saveRemoteProfile;
@@ -84,15 +85,16 @@ TournamentsDomainModule::TournamentsDomainModule(
             From(games->GetGamesRepositoryProvider()), From(games->GetGamesPropertiesRepositoryProvider()),
             From(remote->GetRemoteTournamentsPlayersProfilesRepositoryProvider()), From(saveRemoteProfile));
     });
-    _createRemoteProfile = PerRequest<ICreateRemoteTournamentPlayerProfileUseCase>([local, remote] {
+    _createRemoteProfile = PerRequest<ICreateRemoteTournamentPlayerProfileUseCase>([database, games, local, remote] {
         return std::make_shared<CreateRemoteTournamentPlayerProfileUseCase>(
-            From(local->GetLocalTournamentsPlayersRepositoryProvider()),
+            database(), From(local->GetLocalTournamentsPlayersRepositoryProvider()),
             From(local->GetLocalTournamentPlayersProfilesRepositoryProvider()),
             From(local->GetLocalTournamentsPlayersGamesStatisticsRepositoryProvider()),
             From(local->GetLocalTournamentsPlayersResultsRepositoryProvider()),
             From(remote->GetRemoteTournamentsPlayersProfilesRepositoryProvider()),
             From(local->GetLocalTournamentPlayerGameStatisticsItemAuthenticatorProvider()),
-            From(local->GetLocalTournamentPlayerResultAuthenticatorProvider()));
+            From(local->GetLocalTournamentPlayerResultAuthenticatorProvider()),
+            From(games->GetGamesPropertiesRepositoryProvider()));
     });
     _pullResults = PerRequest<IPullTournamentPlayerResultsUseCase>([database, local, remote] {
         return std::make_shared<PullTournamentPlayerResultsUseCase>(
@@ -136,11 +138,13 @@ TournamentsDomainModule::TournamentsDomainModule(
             From(local->GetLocalTournamentsPlayersGamesStatisticsRepositoryProvider()),
             From(local->GetLocalTournamentPlayerGameStatisticsItemAuthenticatorProvider()));
     });
-    _pushStatistics = PerRequest<IPushTournamentSeasonStatisticsUseCase>([local, remote] {
+    _pushStatistics = PerRequest<IPushTournamentSeasonStatisticsUseCase>([games, local, remote, createRemoteProfile] {
         return std::make_shared<PushTournamentSeasonStatisticsUseCase>(
             From(local->GetLocalTournamentsPlayersGamesStatisticsRepositoryProvider()),
             From(remote->GetRemoteTournamentsPlayersGamesStatisticsRepositoryProvider()),
-            From(local->GetLocalTournamentPlayerGameStatisticsItemAuthenticatorProvider()));
+            From(local->GetLocalTournamentPlayerGameStatisticsItemAuthenticatorProvider()),
+            From(local->GetLocalTournamentPlayersProfilesRepositoryProvider()), From(createRemoteProfile),
+            From(games->GetGamesPropertiesRepositoryProvider()));
     });
     _pushResults = PerRequest<IPushTournamentPlayerResultsUseCase>([local, remote] {
         return std::make_shared<PushTournamentPlayerResultsUseCase>(

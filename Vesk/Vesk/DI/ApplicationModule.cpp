@@ -1,6 +1,8 @@
 #include "Vesk/Vesk/DI/ApplicationModule.h"
 
 #include "Vesk/Vesk.Core.Cloud/DI/CloudCoreModule.h"
+#include "Vesk/Vesk.Core/DI/Factory.h"
+#include "Vesk/Vesk.Core/DI/SingleInstanceProvider.h"
 #include "Vesk/Vesk.Core.Database/DI/DatabaseCoreModule.h"
 #include "Vesk/Vesk.Data.Authorization/DI/AuthorizationDataModule.h"
 #include "Vesk/Vesk.Data.Catalog/Local/DI/LocalCatalogDataModule.h"
@@ -35,6 +37,12 @@
 #include "Vesk/Vesk.Features.Users/DI/UsersFeatureModule.h"
 #include "Vesk/Vesk.Features.Wallets/DI/WalletsFeatureModule.h"
 #include "Vesk/Vesk/DI/UserRecordsMarking.h"
+#include "Vesk/Vesk/Sync/CatchUpAuthorizationService.h"
+#include "Vesk/Vesk/Sync/LaneDailyChallengesDomainModule.h"
+#include "Vesk/Vesk/Sync/LaneInventoryDomainModule.h"
+#include "Vesk/Vesk/Sync/LaneRemoteUsersDataModule.h"
+#include "Vesk/Vesk/Sync/LaneTournamentsDomainModule.h"
+#include "Vesk/Vesk/Sync/LaneUsersDomainModule.h"
 
 namespace Korvashane::Vesk::DI {
 
@@ -78,6 +86,16 @@ ApplicationModule::ApplicationModule() {
         _localGamesDataModule, _localUsersDataModule, _remoteUsersDataModule, _localWalletsDataModule,
         _remoteWalletsDataModule);
     _walletsDomainModule = make_shared<Domain::Wallets::DI::WalletsDomainModule>(_localWalletsDataModule);
+    _syncLane = make_shared<Core::Sync::SyncLane>();
+    _tournamentsDomainModule = make_shared<Sync::LaneTournamentsDomainModule>(_syncLane, _tournamentsDomainModule);
+    _dailyChallengesDomainModule =
+        make_shared<Sync::LaneDailyChallengesDomainModule>(_syncLane, _dailyChallengesDomainModule);
+    _inventoryDomainModule = make_shared<Sync::LaneInventoryDomainModule>(_syncLane, _inventoryDomainModule);
+    _usersDomainModule = make_shared<Sync::LaneUsersDomainModule>(_syncLane, _usersDomainModule);
+    _pendingPushes = make_shared<Sync::PendingPushes>(_databaseCoreModule, _usersDomainModule,
+                                                      _dailyChallengesDomainModule, _inventoryDomainModule,
+                                                      _tournamentsDomainModule);
+    _networkReturnWatch = std::make_unique<Sync::NetworkReturnWatch>(_clientDataModule, _pendingPushes);
     _initializationFeatureModule = make_shared<Features::Initialization::DI::InitializationFeatureModule>(
         _cloudCoreModule, _databaseCoreModule, _usersDataModule, _sharedPreferencesDataModule);
     _usersFeatureModule = make_shared<Features::Users::DI::UsersFeatureModule>(
@@ -85,10 +103,12 @@ ApplicationModule::ApplicationModule() {
         _usersDomainModule);
     _gameFeatureModule =
         make_shared<Features::Games::DI::GamesFeatureModule>(_clientDataModule, _localGamesDataModule, _usersDomainModule);
+    // Sign-in's own cloud profile goes on the lane too; the domain modules keep the plain one,
+    // since their use cases run on the lane already.
     _authorizationFeatureModule = make_shared<Features::Authorization::DI::AuthorizationFeatureModule>(
         _authorizationDataModule, _clientDataModule, _localGamesDataModule, _usersDataModule, _localUsersDataModule,
-        _remoteUsersDataModule, _localCurrenciesDataModule, _facebookDataModule, _googleDataModule,
-        _localWalletsDataModule, _usersDomainModule,
+        make_shared<Sync::LaneRemoteUsersDataModule>(_syncLane, _remoteUsersDataModule), _localCurrenciesDataModule,
+        _facebookDataModule, _googleDataModule, _localWalletsDataModule, _usersDomainModule,
         UserRecordsMarking(_usersDomainModule, _dailyChallengesDomainModule, _inventoryDomainModule,
                            _tournamentsDomainModule));
     _walletsFeatureModule = make_shared<Features::Wallets::DI::WalletsFeatureModule>(
@@ -100,6 +120,12 @@ ApplicationModule::ApplicationModule() {
         _clientDataModule, _localGamesDataModule, _localInventoryCatalogDataModule, _localTournamentsDataModule,
         _tournamentsDomainModule, _walletsDomainModule, _inventoryDomainModule, _usersDomainModule);
     _inventoryFeatureModule = make_shared<Features::Inventory::DI::InventoryFeatureModule>(_localCatalogDataModule);
+    using AuthorizationService = std::shared_ptr<Features::Authorization::IAuthorizationService>;
+    _authorizationServiceProvider = make_shared<Core::SingleInstanceProvider<AuthorizationService>>(
+        make_shared<Core::Factory<AuthorizationService>>(
+            [signIn = _authorizationFeatureModule->GetAuthorizationServiceProvider(), pending = _pendingPushes] {
+                return make_shared<Sync::CatchUpAuthorizationService>(signIn->Provide(), pending);
+            }));
 }
 
 ServiceProvider<Features::Initialization::IInitializationService> ApplicationModule::GetInitializationServiceProvider() {
@@ -107,7 +133,7 @@ ServiceProvider<Features::Initialization::IInitializationService> ApplicationMod
 }
 
 ServiceProvider<Features::Authorization::IAuthorizationService> ApplicationModule::GetAuthorizationServiceProvider() {
-    return _authorizationFeatureModule->GetAuthorizationServiceProvider();
+    return _authorizationServiceProvider;
 }
 
 ServiceProvider<Features::Users::IUsersService> ApplicationModule::GetUsersServiceProvider() {

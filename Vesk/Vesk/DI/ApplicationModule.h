@@ -1,9 +1,11 @@
 #pragma once
 // The composition root: every module of the framework, built once, each after the modules
-// it takes. Building them creates no object: each is made on its first request.
+// it takes. Building them creates no object: each is made on its first request. The feature
+// modules take the domain modules with their cloud work on the application's one sync lane.
 #include <memory>
 
 #include "Vesk/Vesk.Core.Cloud/DI/ICloudCoreModule.h"
+#include "Vesk/Vesk.Core/Sync/SyncLane.h"
 #include "Vesk/Vesk.Core.Database/DI/IDatabaseCoreModule.h"
 #include "Vesk/Vesk.Data.Authorization/DI/IAuthorizationDataModule.h"
 #include "Vesk/Vesk.Data.Catalog/Local/DI/ILocalCatalogDataModule.h"
@@ -38,6 +40,8 @@
 #include "Vesk/Vesk.Features.Users/DI/IUsersFeatureModule.h"
 #include "Vesk/Vesk.Features.Wallets/DI/IWalletsFeatureModule.h"
 #include "Vesk/Vesk/DI/IApplicationModule.h"
+#include "Vesk/Vesk/Sync/NetworkReturnWatch.h"
+#include "Vesk/Vesk/Sync/PendingPushes.h"
 
 namespace Korvashane::Vesk::DI {
 
@@ -87,6 +91,10 @@ private:
     std::shared_ptr<Features::DailyChallenges::DI::IDailyChallengesFeatureModule> _dailyChallengesFeatureModule;
     std::shared_ptr<Features::Tournaments::DI::ITournamentsFeatureModule> _tournamentsFeatureModule;
     std::shared_ptr<Features::Inventory::DI::IInventoryFeatureModule> _inventoryFeatureModule;
+    std::shared_ptr<Core::Sync::SyncLane> _syncLane;
+    std::shared_ptr<Sync::PendingPushes> _pendingPushes;
+    std::unique_ptr<Sync::NetworkReturnWatch> _networkReturnWatch;
+    ServiceProvider<Features::Authorization::IAuthorizationService> _authorizationServiceProvider;
 };
 
 }  // namespace Korvashane::Vesk::DI

@@ -243,10 +243,17 @@ Platform::Async::Task<> GamePresenter::RunUpdateDailyChallengeStatus() {
         }
     };
     auto result = co_await read(LoadingMode::Local);
-    // The cloud is asked once the start-up has brought it up and signed in; without that the
-    // device's answer is the only one.
-    if (co_await startUp->BackendReady())
-        result = co_await read(LoadingMode::Remote);
+    // The cloud is asked once the start-up has brought it up and signed in; until then the
+    // device's answer is the one shown. A sign-in that outlasted the start-up's wait is still
+    // waited for: when it ends signed in, the cloud's answer follows.
+    if (!co_await startUp->BackendReady()) {
+        if (alive.expired() || !_view)
+            co_return;
+        _view->SetCurrentDayDailyChallengeResult(result ? &*result : nullptr);
+        if (!co_await startUp->SignInEnded() || alive.expired())
+            co_return;
+    }
+    result = co_await read(LoadingMode::Remote);
     if (alive.expired() || !_view)
         co_return;
     _view->SetCurrentDayDailyChallengeResult(result ? &*result : nullptr);

@@ -71,7 +71,8 @@ TEST_F(ProfilesTest, StatisticsWithMoreDecimalsThanTheColumnKeepsVerifyAfterTheP
     VK::Data::Users::Local::DI::LocalUsersDataModule users(first.databaseCore);
     Domain::SaveRemoteTournamentPlayerProfileUseCase save(
         database, users.GetLocalUsersRepositoryProvider()->Provide(), Players(), Statistics(),
-        local->GetLocalTournamentPlayerGameStatisticsItemAuthenticatorProvider()->Provide());
+        local->GetLocalTournamentPlayerGameStatisticsItemAuthenticatorProvider()->Provide(),
+        VK::Data::Games::Local::DI::LocalGamesDataModule(first.databaseCore).GetGamesPropertiesRepositoryProvider()->Provide());
     for (double value : {2.123456789, 1.0 / 3, 0.1 + 0.2, 7.0000051}) {
         CloudEntry(1234, value);
         ASSERT_TRUE(Pull("s1"));
@@ -116,10 +117,11 @@ TEST_F(ProfilesTest, ThePullOfAPlayerWithoutCloudDocumentStoresNothing) {
 
 TEST_F(ProfilesTest, TheCloudCreationOfAPlayerWithoutLocalRowsIsAnErrorAndAnswersFalse) {
     Domain::CreateRemoteTournamentPlayerProfileUseCase create(
-        local->GetLocalTournamentsPlayersRepositoryProvider()->Provide(),
+        database, local->GetLocalTournamentsPlayersRepositoryProvider()->Provide(),
         local->GetLocalTournamentPlayersProfilesRepositoryProvider()->Provide(), Statistics(), Results(),
         remote->profiles, local->GetLocalTournamentPlayerGameStatisticsItemAuthenticatorProvider()->Provide(),
-        local->GetLocalTournamentPlayerResultAuthenticatorProvider()->Provide());
+        local->GetLocalTournamentPlayerResultAuthenticatorProvider()->Provide(),
+        VK::Data::Games::Local::DI::LocalGamesDataModule(first.databaseCore).GetGamesPropertiesRepositoryProvider()->Provide());
     EXPECT_FALSE(Run(create.Execute({userId, Config::TournamentId, "s1", true})));
     EXPECT_TRUE(log.Contains(Platform::LogLevel::Exception, "Both Player profile and Player result are required!") ||
                 log.Contains(Platform::LogLevel::Error, "Both Player profile and Player result are required!"));

@@ -17,7 +17,7 @@ TEST_F(RegistrationTest, ANewPlayerGetsZeroStatisticsAPendingResultAndACloudProf
     const auto joinedAt = Now();
     EXPECT_EQ(profile.UserId(), userId);
     EXPECT_EQ(profile.TournamentPlayer().JoinedAt(), joinedAt);
-    EXPECT_FALSE(profile.LocalTournamentPlayer().IsDirty()) << "the cloud creation cleared the flags at once";
+    EXPECT_TRUE(profile.LocalTournamentPlayer().IsDirty()) << "the join is cleared once the cloud has it";
     ASSERT_EQ(profile.UserGameStatistics().size(), 2u) << "one row per game and non-ignored property";
     for (const auto& row : profile.UserGameStatistics())
         EXPECT_TRUE(row.GamePropertyValue().PropertyValue().IsZero()) << row.GamePropertyValue().GamePropertyId();
@@ -33,6 +33,8 @@ TEST_F(RegistrationTest, ANewPlayerGetsZeroStatisticsAPendingResultAndACloudProf
     Settle();
     EXPECT_EQ(CloudJoinedAt("s2"), joinedAt);
     EXPECT_FALSE(log.Contains("Both Player profile"));
+    for (const char* table : {"TOURNAMENTS_PLAYERS", "TOURNAMENTS_PLAYERS_RESULTS", "TOURNAMENTS_PLAYERS_GAMES_STATISTICS"})
+        EXPECT_EQ(Count(std::string("SELECT COUNT(*) AS V FROM ") + table + " WHERE IS_DIRTY = 1;"), 0) << table;
     // Registering again writes nothing and answers the stored profile.
     const auto players = Count("SELECT COUNT(*) AS V FROM TOURNAMENTS_PLAYERS;");
     Wait(50);
@@ -100,17 +102,19 @@ TEST_F(RegistrationTest, AFailedOrTimedOutCloudCreationLeavesTheRowsDirtyForTheN
     };
     {
         SCOPED_TRACE("the cloud refuses the write");
-        cloud->InjectFailure(Platform::Cloud::CloudOperation::CommitBatch, Platform::Cloud::CloudErrorCode::Unavailable,
+        cloud->InjectFailure(Platform::Cloud::CloudOperation::CommitTransaction, Platform::Cloud::CloudErrorCode::Unavailable,
                              1);
         Register("s1");
         Settle();
-        EXPECT_TRUE(log.Contains("injected failure of CommitBatch"));
+        EXPECT_TRUE(log.Contains("injected failure of CommitTransaction"));
         expectDirty("s1", "after the refusal");
     }
     {
         SCOPED_TRACE("the write outlasts its time limit, and the server takes it later");
         cloud->HoldWrites();
         Register("s2");
+        Settle();  // the transaction's read is answered and its commit sent, then held
+        ASSERT_GE(cloud->PendingOperations(), 1u);
         Frame(VK::Core::Cloud::CloudContext::WriteTimeout + 1);
         Settle();
         EXPECT_TRUE(log.Contains("The operation has timed out"));

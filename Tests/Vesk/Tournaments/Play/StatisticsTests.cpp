@@ -20,10 +20,7 @@ protected:
         PlayFixture::SetUp();
         for (auto [id, type, method] : {std::tuple{"moves", "integer", "sum"}, std::tuple{"streak", "integer", "last"},
                                         std::tuple{"hidden", "integer", "ignore"}})
-            ASSERT_EQ(database->Execute("INSERT INTO GAMES_PROPERTIES(ID, GAME_PROPERTY_TYPE_ID, "
-                                        "GAME_PROPERTY_UPDATE_METHOD_ID) VALUES(?, ?, ?);",
-                                        id, type, method),
-                      1);
+            ASSERT_NO_FATAL_FAILURE(Config::AddProperty(*database, id, type, method));
         Register("s1");
         Settle();
     }

@@ -4,6 +4,7 @@
 
 #include "Platform/Cloud/CloudException.h"
 #include "Tests/Vesk/Tournaments/Remote/RemoteTournamentsFixture.h"
+#include "Vesk/Vesk.Data.Games/Local/DI/LocalGamesDataModule.h"
 #include "Vesk/Vesk.Data.Tournaments/Local/LocalTournamentPlayerGameStatisticsItemAuthenticator.h"
 #include "Vesk/Vesk.Domain.Tournaments/CreateRemoteTournamentPlayerProfileUseCase.h"
 #include "Vesk/Vesk.Domain.Tournaments/PushTournamentPlayerResultsUseCase.h"
@@ -43,10 +44,25 @@ protected:
                        .Execute({userId, false}));
     }
     bool PushStatistics() {
-        return Run(Domain::PushTournamentSeasonStatisticsUseCase(
-                       Statistics(), remote->statistics,
-                       local->GetLocalTournamentPlayerGameStatisticsItemAuthenticatorProvider()->Provide())
-                       .Execute({userId, Config::TournamentId, Config::SeasonId}));
+        return Run(StatisticsPush().Execute({userId, Config::TournamentId, Config::SeasonId}));
+    }
+    std::shared_ptr<Domain::CreateRemoteTournamentPlayerProfileUseCase> ProfilePush() {
+        return std::make_shared<Domain::CreateRemoteTournamentPlayerProfileUseCase>(
+            database, local->GetLocalTournamentsPlayersRepositoryProvider()->Provide(),
+            local->GetLocalTournamentPlayersProfilesRepositoryProvider()->Provide(), Statistics(), Results(),
+            remote->profiles, local->GetLocalTournamentPlayerGameStatisticsItemAuthenticatorProvider()->Provide(),
+            local->GetLocalTournamentPlayerResultAuthenticatorProvider()->Provide(), GamesProperties());
+    }
+    std::shared_ptr<VK::Data::Games::Local::IGamesPropertiesRepository> GamesProperties() {
+        return VK::Data::Games::Local::DI::LocalGamesDataModule(first.databaseCore)
+            .GetGamesPropertiesRepositoryProvider()
+            ->Provide();
+    }
+    Domain::PushTournamentSeasonStatisticsUseCase StatisticsPush() {
+        return Domain::PushTournamentSeasonStatisticsUseCase(
+            Statistics(), remote->statistics,
+            local->GetLocalTournamentPlayerGameStatisticsItemAuthenticatorProvider()->Provide(),
+            local->GetLocalTournamentPlayersProfilesRepositoryProvider()->Provide(), ProfilePush(), GamesProperties());
     }
     bool IsDirty(const std::string& seasonId) {
         auto row = Results()->GetLocalTournamentPlayerResult(userId, Config::TournamentId, seasonId);
@@ -62,10 +78,8 @@ protected:
     std::string ResultsPath() const { return "vesk_users/" + userId + "/tournaments_seasons_results/"; }
     std::string RewardsPath() const { return "vesk_users/" + userId + "/tournaments_seasons_rewards/"; }
     static void FailNextWrites() {
-        Platform::Cloud::CloudApp::DefaultInstance()->InjectFailure(CloudOperation::CommitBatch,
-                                                                    CloudErrorCode::Unavailable);
-        Platform::Cloud::CloudApp::DefaultInstance()->InjectFailure(CloudOperation::SetDocument,
-                                                                    CloudErrorCode::Unavailable);
+        for (auto operation : {CloudOperation::CommitBatch, CloudOperation::SetDocument, CloudOperation::CommitTransaction})
+            Platform::Cloud::CloudApp::DefaultInstance()->InjectFailure(operation, CloudErrorCode::Unavailable);
     }
     Local::LocalTournamentPlayerGameStatisticsItem Score(std::int64_t value, bool isDirty) {
         Entities::TournamentPlayerGameStatisticsItem item(
@@ -98,7 +112,7 @@ TEST_F(PushesTest, AFailedOrForgedResultDoesNotStopThePushOfTheOthers) {
     EXPECT_FALSE(PushResults()) << "nothing dirty is left";
 }
 
-TEST_F(PushesTest, PushesRestoreTheDirtyFlagsOfWhatTheyFailedToSend) {
+TEST_F(PushesTest, FailedPushesLeaveWhatTheyFailedToSendDirtyForTheNextPush) {
     Domain::SaveTournamentPlayerResultsUseCase(
         Results(), local->GetLocalTournamentPlayerResultAuthenticatorProvider()->Provide())
         .Execute({{Entities::TournamentPlayerResult(userId, Config::TournamentId, "s1",
@@ -182,21 +196,24 @@ TEST_F(PushesTest, AStatisticsPushWithOnlyCleanRowsAnswersTrueWithoutTheCloud) {
 
 namespace {
 
-// A push whose cloud write fails gives back exactly the dirty flags it cleared: a row that was
-// clean stays clean, a row that was dirty is dirty again, and a row written while the write was
-// on its way (a new value with its new token, or a pull's clean row) keeps what its writer gave.
-class FailedPushesTest : public PushesTest {
+// A push clears a row's flag only once the cloud has acknowledged the write, and only where the
+// row still holds what was sent. While the write is on its way every sent row stays dirty, so a
+// process killed then leaves them for the next push; a failed write leaves them dirty; a row
+// changed meanwhile keeps its change and its flag for the next push, and a row a pull wrote
+// meanwhile keeps what the pull gave it.
+class PushesOnTheCloudsAnswerTest : public PushesTest {
 protected:
-    // Runs the push with its cloud write failing; `during` runs after the push's local steps,
-    // while the write waits in the emulator.
-    bool FailingPush(const std::function<Platform::Async::Task<bool>()>& push,
-                     const std::function<void()>& during = {}) {
+    // Runs the push with its cloud request held in the emulator; `whileOnItsWay` runs then,
+    // after the push's local steps. The write fails when `fail` is set.
+    bool HeldPush(const std::function<Platform::Async::Task<bool>()>& push,
+                  const std::function<void()>& whileOnItsWay, bool fail) {
         auto app = Platform::Cloud::CloudApp::DefaultInstance();
         app->HoldOperations();
-        FailNextWrites();
+        if (fail)
+            FailNextWrites();
         auto pushing = push();
-        if (during)
-            during();
+        EXPECT_FALSE(pushing.IsCompleted());
+        whileOnItsWay();
         app->ReleaseOperations();
         bool answer = Run(pushing);
         app->ClearInjectedFailures();
@@ -216,18 +233,10 @@ protected:
             .Execute({userId, false});
     }
     Platform::Async::Task<bool> StartStatisticsPush() {
-        return Domain::PushTournamentSeasonStatisticsUseCase(
-                   Statistics(), remote->statistics,
-                   local->GetLocalTournamentPlayerGameStatisticsItemAuthenticatorProvider()->Provide())
-            .Execute({userId, Config::TournamentId, Config::SeasonId});
+        return StatisticsPush().Execute({userId, Config::TournamentId, Config::SeasonId});
     }
     Platform::Async::Task<bool> StartProfilePush() {
-        return Domain::CreateRemoteTournamentPlayerProfileUseCase(
-                   Players(), local->GetLocalTournamentPlayersProfilesRepositoryProvider()->Provide(),
-                   Statistics(), Results(), remote->profiles,
-                   local->GetLocalTournamentPlayerGameStatisticsItemAuthenticatorProvider()->Provide(),
-                   local->GetLocalTournamentPlayerResultAuthenticatorProvider()->Provide())
-            .Execute({userId, Config::TournamentId, Config::SeasonId, false});
+        return ProfilePush()->Execute({userId, Config::TournamentId, Config::SeasonId, false});
     }
 
     std::shared_ptr<Local::ILocalTournamentsPlayersRepository> Players() {
@@ -296,48 +305,58 @@ protected:
     }
 };
 
-TEST_F(FailedPushesTest, AFailedResultsPushGivesBackExactlyTheFlagsItCleared) {
+TEST_F(PushesOnTheCloudsAnswerTest, AResultsPushClearsOnlyWhatTheCloudAcknowledged) {
     Results()->AddOrUpdate({Result("s2", TournamentPlayerResultState::Pending, false),
-                            Result("s3", TournamentPlayerResultState::Pending, true)});
-    EXPECT_FALSE(FailingPush([&] { return StartResultsPush(); }));
+                            Result("s3", TournamentPlayerResultState::Pending, true),
+                            Result("s4", TournamentPlayerResultState::Pending, true)});
+    EXPECT_FALSE(HeldPush([&] { return StartResultsPush(); }, [] {}, true));
     EXPECT_FALSE(StoredResult("s2").IsDirty()) << "clean before the push";
-    EXPECT_TRUE(StoredResult("s3").IsDirty()) << "dirty before the push";
+    EXPECT_TRUE(StoredResult("s3").IsDirty()) << "the failed write left it";
+    EXPECT_TRUE(StoredResult("s4").IsDirty());
 
-    // While the write is on its way, s3 is saved anew and a pull brings s4 in clean.
-    Results()->AddOrUpdate({Result("s4", TournamentPlayerResultState::Pending, true)});
+    // While the next write is on its way, s3 is saved anew and a pull stores s1 clean.
     auto saved = Result("s3", TournamentPlayerResultState::Processed, true);
-    auto pulled = Result("s4", TournamentPlayerResultState::Confirmed, false);
-    EXPECT_FALSE(FailingPush([&] { return StartResultsPush(); },
-                             [&] {
-                                 Results()->AddOrUpdate({saved, pulled});
-                             }));
-    EXPECT_FALSE(StoredResult("s2").IsDirty());
+    auto pulled = Result("s1", TournamentPlayerResultState::Confirmed, false);
+    EXPECT_TRUE(HeldPush([&] { return StartResultsPush(); },
+                         [&] {
+                             EXPECT_TRUE(StoredResult("s3").IsDirty()) << "on its way, not acknowledged";
+                             EXPECT_TRUE(StoredResult("s4").IsDirty()) << "on its way, not acknowledged";
+                             Results()->AddOrUpdate({saved, pulled});
+                         },
+                         false));
     EXPECT_TRUE(StoredResult("s3").IsDirty()) << "the new save is still to be sent";
     EXPECT_EQ(StoredResult("s3").Token(), saved.Token());
     EXPECT_EQ(StoredResult("s3").Result().State(), TournamentPlayerResultState::Processed);
-    EXPECT_FALSE(StoredResult("s4").IsDirty()) << "the pulled row is the cloud's";
-    EXPECT_EQ(StoredResult("s4").Token(), pulled.Token());
+    EXPECT_FALSE(StoredResult("s4").IsDirty()) << "sent and acknowledged";
+    EXPECT_FALSE(StoredResult("s1").IsDirty());
+    EXPECT_EQ(StoredResult("s1").Token(), pulled.Token());
+    EXPECT_EQ(ServerRead(ResultsPath() + "s3")->fields.at("state"), Value("pending"));
 
     EXPECT_TRUE(PushResults());
     EXPECT_EQ(ServerRead(ResultsPath() + "s3")->fields.at("state"), Value("processed"));
+    EXPECT_FALSE(StoredResult("s3").IsDirty());
     EXPECT_FALSE(ServerRead(ResultsPath() + "s2")) << "a clean row is not sent";
 }
 
-TEST_F(FailedPushesTest, AFailedRewardsPushGivesBackExactlyTheFlagsItCleared) {
+TEST_F(PushesOnTheCloudsAnswerTest, ARewardsPushClearsOnlyWhatTheCloudAcknowledged) {
     // Two places of one season: the read takes the clean group of the dirty season along.
     Rewards()->AddOrReplace({Reward(userId, 2, 20, false), Reward(userId, 3, 30, true)});
-    EXPECT_FALSE(FailingPush([&] { return StartRewardsPush(); }));
+    EXPECT_FALSE(HeldPush([&] { return StartRewardsPush(); }, [] {}, true));
     EXPECT_FALSE(StoredRewards(2).at(0).IsDirty()) << "clean before the push";
-    EXPECT_TRUE(StoredRewards(3).at(0).IsDirty()) << "dirty before the push";
+    EXPECT_TRUE(StoredRewards(3).at(0).IsDirty()) << "the failed write left it";
 
-    // While the write is on its way, place 3 is given a new amount and a pull stores place 2 clean.
+    // While the next write is on its way, place 3 is given a new amount and place 2 is given
+    // again (dirty) and then stored clean by a pull.
     auto given = Reward(userId, 3, 35, true);
     auto pulled = Reward(userId, 2, 25, false);
     Rewards()->AddOrReplace({Reward(userId, 2, 20, true)});
-    EXPECT_FALSE(FailingPush([&] { return StartRewardsPush(); },
-                             [&] {
-                                 Rewards()->AddOrReplace({given, pulled});
-                             }));
+    EXPECT_TRUE(HeldPush([&] { return StartRewardsPush(); },
+                         [&] {
+                             EXPECT_TRUE(StoredRewards(2).at(0).IsDirty()) << "on its way, not acknowledged";
+                             EXPECT_TRUE(StoredRewards(3).at(0).IsDirty()) << "on its way, not acknowledged";
+                             Rewards()->AddOrReplace({given, pulled});
+                         },
+                         false));
     auto third = StoredRewards(3).at(0);
     EXPECT_TRUE(third.IsDirty()) << "the new amount is still to be sent";
     EXPECT_EQ(third.Token(), given.Token());
@@ -345,61 +364,76 @@ TEST_F(FailedPushesTest, AFailedRewardsPushGivesBackExactlyTheFlagsItCleared) {
     auto second = StoredRewards(2).at(0);
     EXPECT_FALSE(second.IsDirty()) << "the pulled group is the cloud's";
     EXPECT_EQ(second.Token(), pulled.Token());
+
+    EXPECT_TRUE(PushRewards());
+    EXPECT_EQ(DirtyRewards(), 0u);
+    EXPECT_EQ(ServerRead(RewardsPath() + "s1-summary-score-3")->fields.at("rewards").AsList().at(0).AsMap().at("amount"),
+              Value(35));
 }
 
-TEST_F(FailedPushesTest, AFailedStatisticsPushGivesBackExactlyTheFlagsItCleared) {
+TEST_F(PushesOnTheCloudsAnswerTest, AStatisticsPushClearsOnlyWhatTheCloudAcknowledged) {
     Players()->AddOrIgnoreLocalTournamentPlayer(
         Local::RawLocalTournamentPlayer(userId, Config::TournamentId, Config::SeasonId, 5, false));
     Statistics()->AddOrUpdate({Points(40, false), Time(12.5, true)});
-    EXPECT_FALSE(FailingPush([&] { return StartStatisticsPush(); }));
+    EXPECT_FALSE(HeldPush([&] { return StartStatisticsPush(); }, [] {}, true));
     EXPECT_FALSE(StoredStatistic(Config::ScoreProperty).IsDirty()) << "clean before the push";
-    EXPECT_TRUE(StoredStatistic(Config::TimeProperty).IsDirty()) << "dirty before the push";
+    EXPECT_TRUE(StoredStatistic(Config::TimeProperty).IsDirty()) << "the failed write left it";
 
-    // While the write is on its way, a better time is applied and a pull stores the score clean.
-    Statistics()->AddOrUpdate({Points(40, true)});
+    // While the next write is on its way, a better time is applied.
+    Statistics()->AddOrUpdate({Points(41, true)});
     auto applied = Time(1.0 / 3.0, true);
-    auto pulled = Points(45, false);
-    EXPECT_FALSE(FailingPush([&] { return StartStatisticsPush(); },
-                             [&] {
-                                 Statistics()->AddOrUpdate({applied, pulled});
-                             }));
+    EXPECT_TRUE(HeldPush([&] { return StartStatisticsPush(); },
+                         [&] {
+                             EXPECT_TRUE(StoredStatistic(Config::ScoreProperty).IsDirty())
+                                 << "on its way, not acknowledged";
+                             Statistics()->AddOrUpdate({applied});
+                         },
+                         false));
     auto time = StoredStatistic(Config::TimeProperty);
     EXPECT_TRUE(time.IsDirty()) << "the new time is still to be sent";
     EXPECT_EQ(time.Token(), applied.Token());
     auto score = StoredStatistic(Config::ScoreProperty);
-    EXPECT_FALSE(score.IsDirty()) << "the pulled value is the cloud's";
-    EXPECT_EQ(score.Token(), pulled.Token());
+    EXPECT_FALSE(score.IsDirty()) << "sent and acknowledged";
+    EXPECT_TRUE(Local::LocalTournamentPlayerGameStatisticsItemAuthenticator().IsAuthentic(score));
+
+    EXPECT_TRUE(PushStatistics());
+    EXPECT_FALSE(StoredStatistic(Config::TimeProperty).IsDirty());
+    auto entry = ServerRead("vesk_tournaments_seasons_players/s1-" + userId);
+    ASSERT_TRUE(entry);
+    EXPECT_DOUBLE_EQ(entry->fields.at("game_statistics").AsMap().at("summary").AsMap().at("time").AsDouble(), 0.33333)
+        << "the column keeps five decimals";
 }
 
-TEST_F(FailedPushesTest, AFailedProfilePushGivesBackExactlyTheFlagsItCleared) {
+TEST_F(PushesOnTheCloudsAnswerTest, AProfilePushClearsOnlyWhatTheCloudAcknowledged) {
     StorePlayer(5, true);
     Statistics()->AddOrUpdate({Points(40, false), Time(12.5, true)});
     Results()->AddOrUpdate({Result(Config::SeasonId, TournamentPlayerResultState::Pending, true)});
-    EXPECT_FALSE(FailingPush([&] { return StartProfilePush(); }));
+    EXPECT_FALSE(HeldPush([&] { return StartProfilePush(); }, [] {}, true));
     EXPECT_FALSE(StoredStatistic(Config::ScoreProperty).IsDirty()) << "clean before the push";
-    EXPECT_TRUE(StoredStatistic(Config::TimeProperty).IsDirty()) << "dirty before the push";
+    EXPECT_TRUE(StoredStatistic(Config::TimeProperty).IsDirty()) << "the failed write left it";
     EXPECT_TRUE(Players()->IsDirty(Config::TournamentId, Config::SeasonId, userId));
     EXPECT_TRUE(StoredResult(Config::SeasonId).IsDirty());
 
-    // While the write is on its way, a new time is applied and a pull stores the player, the
-    // score and the result clean.
-    Statistics()->AddOrUpdate({Points(40, true)});
+    // While the next write is on its way, a new time is applied.
     auto applied = Time(2.123456789, true);
-    auto pulled = Points(45, false);
-    auto pulledResult = Result(Config::SeasonId, TournamentPlayerResultState::Processed, false);
-    EXPECT_FALSE(FailingPush([&] { return StartProfilePush(); },
-                             [&] {
-                                 Statistics()->AddOrUpdate({applied, pulled});
-                                 Results()->AddOrUpdate({pulledResult});
-                                 StorePlayer(7, false);
-                             }));
+    EXPECT_TRUE(HeldPush([&] { return StartProfilePush(); },
+                         [&] {
+                             EXPECT_TRUE(Players()->IsDirty(Config::TournamentId, Config::SeasonId, userId))
+                                 << "on its way, not acknowledged";
+                             EXPECT_TRUE(StoredResult(Config::SeasonId).IsDirty()) << "on its way, not acknowledged";
+                             Statistics()->AddOrUpdate({applied});
+                         },
+                         false));
     auto time = StoredStatistic(Config::TimeProperty);
     EXPECT_TRUE(time.IsDirty()) << "the new time is still to be sent";
     EXPECT_EQ(time.Token(), applied.Token());
-    EXPECT_FALSE(StoredStatistic(Config::ScoreProperty).IsDirty()) << "the pulled value is the cloud's";
+    EXPECT_FALSE(Players()->IsDirty(Config::TournamentId, Config::SeasonId, userId)) << "the join is in the cloud";
     EXPECT_FALSE(StoredResult(Config::SeasonId).IsDirty());
-    EXPECT_EQ(StoredResult(Config::SeasonId).Token(), pulledResult.Token());
-    EXPECT_FALSE(Players()->IsDirty(Config::TournamentId, Config::SeasonId, userId));
+    auto entry = ServerRead("vesk_tournaments_seasons_players/s1-" + userId);
+    ASSERT_TRUE(entry);
+    EXPECT_EQ(entry->fields.at("user_id"), Value(userId));
+    EXPECT_EQ(entry->fields.at("joined_at"), Value(Platform::Cloud::Timestamp::FromUnixSeconds(5)))
+        << "the join this device made";
 }
 
 }  // namespace

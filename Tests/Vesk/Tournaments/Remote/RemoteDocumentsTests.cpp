@@ -144,7 +144,7 @@ TEST_F(RemoteDocumentsTest, AProfileWriteCreatesTheResultAndThePlayerEntryWithSe
         Statistic("extra", "points", PropertyValue(GamePropertyType::BigInteger, mpz_class(12345))),
         Statistic("extra", "title", PropertyValue(GamePropertyType::String, std::string("ace")))};
     Run(remote->profiles->CreateOrUpdateRemoteTournamentPlayerProfile(
-        {Profile("a1", statistics), Result(TournamentPlayerResultState::Pending), true}));
+        {Profile("a1", statistics), Result(TournamentPlayerResultState::Pending), true, {}}));
 
     auto entry = Document("vesk_tournaments_seasons_players", "s2-" + userId);
     ASSERT_TRUE(entry);
@@ -195,7 +195,7 @@ TEST_F(RemoteDocumentsTest, AProfileWriteCreatesTheResultAndThePlayerEntryWithSe
     // A later write without an avatar and without a new join keeps both stored values.
     Wait(10);
     Run(remote->profiles->CreateOrUpdateRemoteTournamentPlayerProfile(
-        {Profile("", {}), Result(TournamentPlayerResultState::Processed), false}));
+        {Profile("", {}), Result(TournamentPlayerResultState::Processed), false, {}}));
     profile = Run(remote->profiles->GetRemoteTournamentPlayerProfile(ProfileArgs(properties)));
     ASSERT_TRUE(profile);
     EXPECT_EQ(profile->TournamentPlayerProfile().TournamentPlayer().Player().Avatar(), "a1");
@@ -338,23 +338,31 @@ TEST_F(RemoteDocumentsTest, StatisticsMergeIntoThePlayersEntryAndTheGroupQueryFo
     EXPECT_EQ(group[1].TournamentPlayerProfile().UserGameStatistics()[0].GamePropertyValue().PropertyValue(),
               PropertyValue(GamePropertyType::Long, std::int64_t{5}));
 
+    // Statistics alone never make an entry: without the player's join nothing is written.
+    const std::vector<Entities::UserGameStatisticsItem> score42 = {
+        Statistic("summary", "score", PropertyValue(GamePropertyType::Long, std::int64_t{42}))};
+    EXPECT_ANY_THROW(Run(remote->statistics->CreateOrUpdateRemoteTournamentPlayerGameStatistics(
+        {userId, "s2", Config::TournamentId, score42, {}, {}})));
+    EXPECT_FALSE(Document("vesk_tournaments_seasons_players", "s2-" + userId));
+    Run(remote->statistics->CreateOrUpdateRemoteTournamentPlayerGameStatistics(
+        {userId, "s2", Config::TournamentId, score42, {},
+         Entities::TournamentPlayer(Entities::Player(userId, "Brave Otter", "a1", "de"), 1234, Config::TournamentId,
+                                    "s2")}));
     Run(remote->statistics->CreateOrUpdateRemoteTournamentPlayerGameStatistics(
         {userId,
          "s2",
          Config::TournamentId,
-         {Statistic("summary", "score", PropertyValue(GamePropertyType::Long, std::int64_t{42}))}}));
-    Run(remote->statistics->CreateOrUpdateRemoteTournamentPlayerGameStatistics(
-        {userId,
-         "s2",
-         Config::TournamentId,
-         {Statistic("summary", "time", PropertyValue(GamePropertyType::Double, 3.5))}}));
+         {Statistic("summary", "time", PropertyValue(GamePropertyType::Double, 3.5))},
+         {},
+         {}}));
     auto document = Document("vesk_tournaments_seasons_players", "s2-" + userId);
     ASSERT_TRUE(document);
     EXPECT_EQ(document->GetValue("game_statistics.summary.score", std::int64_t{0}), 42)
         << "merged, not replaced";
     EXPECT_EQ(document->GetValue("game_statistics.summary.time", 0.0), 3.5);
     ExpectServerTime(document->GetTimestamp("updated_at", std::int64_t{0}), "updated_at");
-    EXPECT_FALSE(document->HasValue("joined_at"));
+    EXPECT_EQ(document->GetTimestamp("joined_at", std::int64_t{0}), 1234) << "the join went with the first write";
+    EXPECT_EQ(document->GetValue("user_id", std::string()), userId);
     EXPECT_EQ(document->GetValue("season_id", std::string()), "s2")
         << "the entry names its season, as the cloud asks of every write of it";
 }

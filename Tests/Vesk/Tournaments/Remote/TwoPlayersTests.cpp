@@ -21,7 +21,7 @@ protected:
     }
     void Join(const std::string& userId, const std::string& name) {
         Run(remote->profiles->CreateOrUpdateRemoteTournamentPlayerProfile(
-            {Profile(userId, name), Result(userId), true}));
+            {Profile(userId, name), Result(userId), true, {}}));
     }
     bool Refused(const Platform::Async::Task<>& write) {
         try {
@@ -51,9 +51,9 @@ TEST_F(TwoPlayersTest, NeitherPlayerCanWriteTheOthersEntriesButBothReadTheTourna
 
     // ...but writes none of her entries, nor the operator's documents.
     EXPECT_TRUE(Refused(remote->profiles->CreateOrUpdateRemoteTournamentPlayerProfile(
-        {Profile(alice, "Mallory"), Result(alice), false})));
+        {Profile(alice, "Mallory"), Result(alice), false, {}})));
     EXPECT_TRUE(Refused(remote->statistics->CreateOrUpdateRemoteTournamentPlayerGameStatistics(
-        {alice, Config::SeasonId, Config::TournamentId, {}})));
+        {alice, Config::SeasonId, Config::TournamentId, {}, {}, {}})));
     EXPECT_TRUE(
         Refused(remote->results->CreateOrUpdateRemoteTournamentPlayerResults({{Result(alice)}, false})));
     EXPECT_TRUE(Refused(remote->rewards->CreateOrUpdateRemoteTournamentPlayerRewards(
@@ -84,7 +84,7 @@ TEST_F(TwoPlayersTest, NeitherPlayerCanWriteTheOthersEntriesButBothReadTheTourna
     // Alice, back on her device, still owns her entries.
     ASSERT_EQ(Start(first), alice);
     Run(remote->profiles->CreateOrUpdateRemoteTournamentPlayerProfile(
-        {Profile(alice, "Alice II"), Result(alice), false}));
+        {Profile(alice, "Alice II"), Result(alice), false, {}}));
     EXPECT_EQ(ServerRead("vesk_tournaments_seasons_players/s1-" + alice)->fields.at("name"),
               Value("Alice II"));
 }

@@ -88,8 +88,11 @@ RemoteTournamentsDataModule::RemoteTournamentsDataModule(
             resultStateMapper, ResultEditor(cloud, resultStateMapper));
     });
     _statistics = Core::SingleInstance<IRemoteTournamentsPlayersGamesStatisticsRepository>([=] {
+        auto cloud = storage();
         return std::make_shared<RemoteTournamentsPlayersGamesStatisticsRepository>(
-            storage(), std::make_unique<FillOutRemotePlayerGameStatisticsDocumentDraftCommand>(serializer));
+            cloud, std::make_unique<FillOutRemotePlayerGameStatisticsDocumentDraftCommand>(serializer),
+            std::make_shared<RemoteTournamentPlayerProfileDocumentEditor>(
+                cloud, std::make_unique<FillOutRemotePlayerProfileDocumentDraftCommand>(serializer)));
     });
     _rewards = Core::SingleInstance<IRemoteTournamentsPlayersRewardsRepository>([=] {
         return std::make_shared<RemoteTournamentsPlayersRewardsRepository>(
