@@ -37,6 +37,18 @@
 #include "Tests/Support/ChildProcess.h"
 #include "Tests/Support/ShippedConfiguration.h"
 #include "Tests/Vesk/Sync/SyncFixture.h"
+#include "Vesk/Vesk.Core/Sync/SyncLane.h"
+#include "Vesk/Vesk.Data.Games/Local/DI/LocalGamesDataModule.h"
+#include "Vesk/Vesk.Data.Users/Local/DI/LocalUsersDataModule.h"
+#include "Vesk/Vesk.Data.Users/Remote/DI/RemoteUsersDataModule.h"
+#include "Vesk/Vesk.Domain.Users/DI/UsersDomainModule.h"
+#include "Vesk/Vesk.Features.DailyChallenges/DI/DailyChallengesFeatureModule.h"
+#include "Vesk/Vesk/Sync/LaneDailyChallengesDomainModule.h"
+#include "Vesk/Vesk/Sync/LaneInventoryDomainModule.h"
+#include "Vesk/Vesk/Sync/LaneTournamentsDomainModule.h"
+#include "Vesk/Vesk/Sync/LaneUsersDomainModule.h"
+#include "Vesk/Vesk/Sync/NetworkReturnWatch.h"
+#include "Vesk/Vesk/Sync/PendingPushes.h"
 #include "Vesk/Vesk/VeskApplication.h"
 
 namespace SyncTests {
@@ -309,6 +321,40 @@ struct LocalState {
 // ---------------------------------------------------------------------------------------------
 // The installation's side: the child process that runs one device and does what it is told.
 
+// The device's pushes and pulls on one lane, composed over the stack's modules as the root
+// composes its own: the daily challenges (and the service's own pushes), the inventory push,
+// the tournaments and the wallets; and what waits is sent when the network comes back.
+struct LaneStack {
+    explicit LaneStack(TestSupport::VeskInstallation& installation, SyncStack& stack)
+        : lane(std::make_shared<VK::Core::Sync::SyncLane>()),
+          dcDomain(std::make_shared<VK::Sync::LaneDailyChallengesDomainModule>(lane, stack.dc.domain)),
+          inventoryDomain(std::make_shared<VK::Sync::LaneInventoryDomainModule>(lane, stack.inventoryDomain)),
+          tournaments(std::make_shared<VK::Sync::LaneTournamentsDomainModule>(lane, stack.tournaments)),
+          usersDomain(std::make_shared<VK::Sync::LaneUsersDomainModule>(
+              lane, std::make_shared<VK::Domain::Users::DI::UsersDomainModule>(
+                        std::make_shared<VK::Data::Games::Local::DI::LocalGamesDataModule>(installation.databaseCore),
+                        std::make_shared<VK::Data::Users::Local::DI::LocalUsersDataModule>(installation.databaseCore),
+                        std::make_shared<VK::Data::Users::Remote::DI::RemoteUsersDataModule>(installation.cloudCore),
+                        stack.localWallets, stack.remoteWallets))),
+          pendingPushes(std::make_shared<VK::Sync::PendingPushes>(installation.databaseCore, usersDomain, dcDomain,
+                                                                   inventoryDomain, tournaments)),
+          networkReturn(std::make_unique<VK::Sync::NetworkReturnWatch>(stack.dc.client, pendingPushes)),
+          service(std::make_shared<DF::DI::DailyChallengesFeatureModule>(installation.databaseCore, stack.dc.client,
+                                                                          stack.dc.local, stack.localInventory, dcDomain,
+                                                                          inventoryDomain)
+                      ->GetDailyChallengesServiceProvider()
+                      ->Provide()) {}
+
+    std::shared_ptr<VK::Core::Sync::SyncLane> lane;
+    std::shared_ptr<VK::Domain::DailyChallenges::DI::IDailyChallengesDomainModule> dcDomain;
+    std::shared_ptr<VK::Domain::Inventory::DI::IInventoryDomainModule> inventoryDomain;
+    std::shared_ptr<VK::Domain::Tournaments::DI::ITournamentsDomainModule> tournaments;
+    std::shared_ptr<VK::Domain::Users::DI::IUsersDomainModule> usersDomain;
+    std::shared_ptr<VK::Sync::PendingPushes> pendingPushes;
+    std::unique_ptr<VK::Sync::NetworkReturnWatch> networkReturn;
+    std::shared_ptr<DF::IDailyChallengesService> service;
+};
+
 class Device {
 public:
     // One command; the answer's lines.
@@ -396,6 +442,9 @@ private:
         _installation = std::make_unique<TestSupport::VeskInstallation>(_folder, _deviceId);
         Platform::Network::Reachability::SetReachable(true);
         StartPlayer(*_installation, _stack, _userId);
+        _lane = std::make_unique<LaneStack>(*_installation, *_stack);
+        // Signed in: what waits is sent, as the game's sign-in does.
+        _lane->pendingPushes->PushAllOf(_userId);
         // From now on the server answers the device's requests only when the test says so.
         App()->HoldOperations();
         App()->KeepCache(true);
@@ -424,6 +473,7 @@ private:
     }
     void Close() {
         _inflight.clear();
+        _lane.reset();
         _stack.reset();
         if (_installation) {
             _installation->cloudCore.reset();
@@ -469,14 +519,14 @@ private:
     }
 
     void Save(int monthDay, std::int32_t progress) {
-        _stack->service->SaveDailyChallengeResult(DF::SaveDailyChallengeResultArgs(
+        _lane->service->SaveDailyChallengeResult(DF::SaveDailyChallengeResultArgs(
             Utc(2026, static_cast<unsigned>(monthDay / 100), static_cast<unsigned>(monthDay % 100), 15, 30), progress,
             "classic", "{\"p\":" + std::to_string(progress) + "}"));
     }
     void PushDc() {
-        Start(_stack->dc.domain->GetPushDcDaysResultsUseCaseProvider()->Provide(), Player());
-        Start(_stack->dc.domain->GetPushDcGameSavesUseCaseProvider()->Provide(), Player());
-        Start(_stack->dc.domain->GetPushDcMonthsSummariesUseCaseProvider()->Provide(), Player());
+        Start(_lane->dcDomain->GetPushDcDaysResultsUseCaseProvider()->Provide(), Player());
+        Start(_lane->dcDomain->GetPushDcGameSavesUseCaseProvider()->Provide(), Player());
+        Start(_lane->dcDomain->GetPushDcMonthsSummariesUseCaseProvider()->Provide(), Player());
     }
     VK::Core::Properties::GamePropertyValue Statistic(const char* property, VK::Core::Entities::GamePropertyType type,
                                                       auto value) {
@@ -484,7 +534,7 @@ private:
     }
 
     void Apply(Op op, int a, int b, std::vector<std::string>& answer) {
-        auto& t = *_stack->tournaments;
+        auto& t = *_lane->tournaments;
         switch (op) {
             case Op::Save: Save(a, b); break;
             case Op::CompleteShare:
@@ -492,13 +542,13 @@ private:
                     if (day % 3 == a) Save(200 + day, 100);
                 break;
             case Op::PullDays:
-                Keep(_stack->service->GetDailyChallengesResults(Utc(2026, static_cast<unsigned>(a), 1), DataSource::Remote));
+                Keep(_lane->service->GetDailyChallengesResults(Utc(2026, static_cast<unsigned>(a), 1), DataSource::Remote));
                 break;
             case Op::PullDay:
-                Keep(_stack->service->GetDailyChallengeResult(Utc(2026, static_cast<unsigned>(a / 100), static_cast<unsigned>(a % 100)),
+                Keep(_lane->service->GetDailyChallengeResult(Utc(2026, static_cast<unsigned>(a / 100), static_cast<unsigned>(a % 100)),
                                                               DataSource::Remote));
                 break;
-            case Op::PullMonths: Keep(_stack->service->GetDailyChallengesMonthlySummaries(DataSource::Remote)); break;
+            case Op::PullMonths: Keep(_lane->service->GetDailyChallengesMonthlySummaries(DataSource::Remote)); break;
             case Op::PushDc: PushDc(); break;
             case Op::Grant: {
                 const std::string item = kItems[a];
@@ -511,7 +561,7 @@ private:
                 break;
             }
             case Op::PullInventory: Start(_stack->InventoryPull(), Player()); break;
-            case Op::PushInventory: Start(_stack->InventoryPush(), Player()); break;
+            case Op::PushInventory: Start(_lane->inventoryDomain->GetPushInventoryUseCaseProvider()->Provide(), Player()); break;
             case Op::EditWallet:
                 try {
                     _stack->EditBalance()->Execute({_userId, "coins", a});
@@ -519,7 +569,7 @@ private:
                     // Not enough coins: refused, nothing changes.
                 }
                 break;
-            case Op::PushWallets: Start(_stack->WalletsPush(), Player()); break;
+            case Op::PushWallets: Start(_lane->usersDomain->GetPushClientWalletsUseCaseProvider()->Provide(), Player()); break;
             case Op::Offline: SetNetwork(Network::Offline); break;
             case Op::Cached: SetNetwork(Network::Cached); break;
             case Op::Online: SetNetwork(Network::Online); break;
@@ -587,18 +637,18 @@ private:
     }
 
     void PushAll() {
-        auto& t = *_stack->tournaments;
+        auto& t = *_lane->tournaments;
         PushDc();
-        Start(_stack->InventoryPush(), Player());
-        Start(_stack->WalletsPush(), Player());
+        Start(_lane->inventoryDomain->GetPushInventoryUseCaseProvider()->Provide(), Player());
+        Start(_lane->usersDomain->GetPushClientWalletsUseCaseProvider()->Provide(), Player());
         Start(t.GetPushTournamentSeasonStatisticsUseCaseProvider()->Provide(), {_userId, kTournament, kSeason});
         Start(t.GetPushTournamentPlayerResultsUseCaseProvider()->Provide(), {_userId});
         Start(t.GetPushTournamentPlayerRewardsUseCaseProvider()->Provide(), {_userId});
     }
     void PullAll(const std::vector<unsigned>& months) {
-        auto& t = *_stack->tournaments;
-        for (unsigned month : months) Keep(_stack->service->GetDailyChallengesResults(Utc(2026, month, 1), DataSource::Remote));
-        Keep(_stack->service->GetDailyChallengesMonthlySummaries(DataSource::Remote));
+        auto& t = *_lane->tournaments;
+        for (unsigned month : months) Keep(_lane->service->GetDailyChallengesResults(Utc(2026, month, 1), DataSource::Remote));
+        Keep(_lane->service->GetDailyChallengesMonthlySummaries(DataSource::Remote));
         Start(_stack->InventoryPull(), Player());
         Start(t.GetPullTournamentPlayerProfileUseCaseProvider()->Provide(), {_userId, kTournament, kSeason, true});
         Start(t.GetPullTournamentPlayerResultsUseCaseProvider()->Provide(), {_userId, kSeason, std::nullopt, true});
@@ -690,6 +740,7 @@ private:
     std::string _folder, _deviceId, _userId, _serverFile;
     std::unique_ptr<TestSupport::VeskInstallation> _installation;
     std::unique_ptr<SyncStack> _stack;
+    std::unique_ptr<LaneStack> _lane;
     std::vector<std::function<bool()>> _inflight;
     Network _network = Network::Online;
     bool _silent = false;
