@@ -19,8 +19,8 @@
 //
 // SYNC_SEQUENCES=N runs N sequences (default 40), SYNC_SEED=S reruns the one of seed S,
 // SYNC_STEPS=K makes sequences of K steps (default 12), SYNC_REPLAY='...' replays the shortest
-// sequence a failure printed, SYNC_SHRINK=0 prints failures unshrunk, and SYNC_TRACE=1 prints what
-// the device holds after each step.
+// sequence a failure printed, SYNC_SHRINK=0 prints failures unshrunk, SYNC_TRACE=1 prints what
+// the device holds after each step, and SYNC_DEVICE_ERRORS=DIR keeps the device processes' errors.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -471,17 +471,21 @@ private:
         Korvashane::Vesk::Core::Cloud::CloudContext::ResetForTests();
         Platform::Cloud::CloudApp::SetDefaultInstance(nullptr);
     }
+    // The game closed by the player once what it had started ended (a kill is the abrupt
+    // end): the server answers, time limits pass for what it keeps; then the cloud client goes
+    // first, so anything still waiting on it ends while the modules and the database it
+    // reaches are whole.
     void Close() {
+        if (_stack) (void)Settle();
+        if (_installation) _installation->cloudCore.reset();
+        Korvashane::Vesk::Core::Cloud::CloudContext::ResetForTests();
+        Platform::Cloud::CloudApp::SetDefaultInstance(nullptr);
+        for (int i = 0; i < 20; ++i) Platform::Loop::StepFrames(1, 0);
         _inflight.clear();
         _lane.reset();
         _stack.reset();
-        if (_installation) {
-            _installation->cloudCore.reset();
-            _installation->databaseCore.reset();
-        }
+        if (_installation) _installation->databaseCore.reset();
         _installation.reset();
-        Korvashane::Vesk::Core::Cloud::CloudContext::ResetForTests();
-        Platform::Cloud::CloudApp::SetDefaultInstance(nullptr);
         Platform::Network::Reachability::SetReachable(true);
     }
 
@@ -1168,7 +1172,10 @@ protected:
         }
         Korvashane::Vesk::Core::Cloud::CloudContext::ResetForTests();
         Platform::Cloud::CloudApp::SetDefaultInstance(nullptr);
-        for (int i = 0; i < 3; ++i) devices.emplace_back(temp / ("device" + std::to_string(i) + ".log"));
+        // SYNC_DEVICE_ERRORS=DIR keeps what the device processes wrote to their errors after the test.
+        const char* errors = std::getenv("SYNC_DEVICE_ERRORS");
+        for (int i = 0; i < 3; ++i)
+            devices.emplace_back((errors && *errors ? fs::path(errors) : temp.Path()) / ("device" + std::to_string(i) + ".log"));
     }
     void TearDown() override {
         devices.clear();
