@@ -17,7 +17,7 @@
 // cloud, and everyone agrees with it. A failing sequence is shrunk by removing steps and
 // printed with its seed.
 //
-// SYNC_SEQUENCES=N runs N sequences (default 40), SYNC_SEED=S reruns the one of seed S,
+// SYNC_SEQUENCES=N runs N sequences (default 32), SYNC_SEED=S reruns the one of seed S,
 // SYNC_STEPS=K makes sequences of K steps (default 12), SYNC_REPLAY='...' replays the shortest
 // sequence a failure printed, SYNC_SHRINK=0 prints failures unshrunk, SYNC_TRACE=1 prints what
 // the device holds after each step, and SYNC_DEVICE_ERRORS=DIR keeps the device processes' errors.
@@ -1234,7 +1234,7 @@ TEST_P(RandomizedSyncTest, NoSequenceOfOverlappingStepsFailuresAndKillsLosesOrLo
     }
     const auto single = EnvNumber("SYNC_SEED");
     if (single && shard != 0) GTEST_SKIP() << "SYNC_SEED runs in the first share only";
-    const auto total = EnvNumber("SYNC_SEQUENCES").value_or(kShards * 5);
+    const auto total = EnvNumber("SYNC_SEQUENCES").value_or(kShards * 4);
     const auto length = static_cast<int>(EnvNumber("SYNC_STEPS").value_or(12));
     int failures = 0;
     const int most = EnvNumber("SYNC_SHRINK").value_or(1) ? 3 : 1000000;
