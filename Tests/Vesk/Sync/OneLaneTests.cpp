@@ -124,10 +124,9 @@ TEST_F(OneLaneTest, APullAskedWhileAPushIsOnItsWayNeverTakesTheCloudsOlderCopy) 
 
         Save(day, 50);
         if (c.writeFails) {
-            cloud->InjectFailure(Platform::Cloud::CloudOperation::CommitBatch,
-                                 Platform::Cloud::CloudErrorCode::Unavailable);
-            cloud->InjectFailure(Platform::Cloud::CloudOperation::SetDocument,
-                                 Platform::Cloud::CloudErrorCode::Unavailable);
+            // The day, its game save and its month each go in a transaction of their own.
+            cloud->InjectFailure(Platform::Cloud::CloudOperation::CommitTransaction,
+                                 Platform::Cloud::CloudErrorCode::Unavailable, 3);
         }
         auto pulled = c.pull(Service(), std::chrono::sys_seconds(day));
         ASSERT_TRUE(TestSupport::RunFramesUntil([&] { return pulled.IsCompleted(); }));
