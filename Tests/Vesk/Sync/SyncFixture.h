@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -110,6 +111,11 @@ struct CloudState {
     std::map<std::string, std::int32_t> inventory;
     std::map<std::string, std::int64_t> wallets;
     std::optional<double> bestTime;  // the season entry's statistic, if any
+    std::map<std::string, double> statistics;  // the season entry's statistics of the game, by property
+    bool entry = false;                         // the season entry exists
+    bool joined = false;                        // and holds the join: the player's id and the join time
+    std::set<std::string> results;              // seasons with a result
+    std::set<std::string> rewards;              // reward groups by document id
 
     static CloudState Read(const std::shared_ptr<Platform::Cloud::CloudApp>& app, const std::string& userId) {
         Platform::Cloud::ServerOperator server(app->Server());
@@ -128,13 +134,30 @@ struct CloudState {
         each("inventory", "amount", state.inventory);
         each("wallets", "balance", state.wallets);
         if (auto entry = server.Get(std::string("vesk_tournaments_seasons_players/") + kSeason + "-" + userId, userId)) {
+            state.entry = true;
+            auto user = entry->fields.find("user_id");
+            state.joined = user != entry->fields.end() && user->second.Kind() == Platform::Cloud::ValueKind::String &&
+                           user->second.AsString() == userId && entry->fields.contains("joined_at") &&
+                           !entry->fields.at("joined_at").IsNull();
             auto games = entry->fields.find("game_statistics");
             if (games != entry->fields.end() && games->second.AsMap().contains(kGame)) {
                 const auto& statistics = games->second.AsMap().at(kGame).AsMap();
                 if (auto time = statistics.find(kTimeProperty); time != statistics.end())
                     state.bestTime = time->second.AsDouble();
+                for (const char* property : {"levels_completed", "best_level", kTimeProperty})
+                    if (auto value = statistics.find(property); value != statistics.end() && value->second.IsNumber())
+                        state.statistics[property] = value->second.AsDouble();
             }
         }
+        Platform::Cloud::QueryCriteria results;
+        results.collectionPath = "vesk_users/" + userId + "/tournaments_seasons_results";
+        for (const auto& document : server.RunQuery(results, userId))
+            if (auto season = document.fields.find("season_id"); season != document.fields.end())
+                state.results.insert(season->second.AsString());
+        Platform::Cloud::QueryCriteria rewards;
+        rewards.collectionPath = "vesk_users/" + userId + "/tournaments_seasons_rewards";
+        for (const auto& document : server.RunQuery(rewards, userId))
+            state.rewards.insert(document.path.substr(document.path.rfind('/') + 1));
         return state;
     }
 };
