@@ -6,6 +6,7 @@
 
 #include "Platform/Core/Exceptions.h"
 #include "Vesk/Vesk.Domain.DailyChallenges/DcMonthKeys.h"
+#include "Vesk/Vesk.Domain.DailyChallenges/DcMonthRebuild.h"
 #include "Vesk/Vesk.Domain/DirtyRowsPush.h"
 
 namespace Korvashane::Vesk::Domain::DailyChallenges {
@@ -18,11 +19,13 @@ PushDcDaysResultsUseCase::PushDcDaysResultsUseCase(
     std::shared_ptr<Data::DailyChallenges::Remote::IRemoteDcDaysResultsRepository>
         remoteDcDaysResultsRepository,
     std::shared_ptr<Data::DailyChallenges::Local::ILocalDcDayResultAuthenticator> dayResultAuthenticator,
-    std::shared_ptr<Data::DailyChallenges::Local::ILocalDcMonthsResultsRepository> localDcMonthsResultsRepository)
+    std::shared_ptr<Data::DailyChallenges::Local::ILocalDcMonthsResultsRepository> localDcMonthsResultsRepository,
+    std::shared_ptr<Data::DailyChallenges::Local::ILocalDcMonthResultAuthenticator> monthResultAuthenticator)
     : _localDcDaysResultsRepository(std::move(localDcDaysResultsRepository)),
       _remoteDcDaysResultsRepository(std::move(remoteDcDaysResultsRepository)),
       _dayResultAuthenticator(std::move(dayResultAuthenticator)),
-      _localDcMonthsResultsRepository(std::move(localDcMonthsResultsRepository)) {
+      _localDcMonthsResultsRepository(std::move(localDcMonthsResultsRepository)),
+      _monthResultAuthenticator(std::move(monthResultAuthenticator)) {
     if (!_localDcDaysResultsRepository)
         throw Platform::ArgumentNullException("localDcDaysResultsRepository");
     if (!_remoteDcDaysResultsRepository)
@@ -31,6 +34,8 @@ PushDcDaysResultsUseCase::PushDcDaysResultsUseCase(
         throw Platform::ArgumentNullException("dayResultAuthenticator");
     if (!_localDcMonthsResultsRepository)
         throw Platform::ArgumentNullException("localDcMonthsResultsRepository");
+    if (!_monthResultAuthenticator)
+        throw Platform::ArgumentNullException("monthResultAuthenticator");
 }
 
 namespace {
@@ -62,11 +67,11 @@ Platform::Async::Task<> MergeDays(Core::Cloud::ICloudTransaction& transaction,
 // The cloud's month counts the completed days it was sent with; one whose day arrives later (its
 // first write failed, or another device sent the month meanwhile without it) counts the day only
 // when the month goes again, merged with the cloud's days: the months of the completed days
-// written are marked for the months push.
-Platform::Async::Task<> WriteAndMarkMonths(
-    std::shared_ptr<IRemoteDcDaysResultsRepository> remote,
-    std::shared_ptr<Data::DailyChallenges::Local::ILocalDcMonthsResultsRepository> months, std::string userId,
-    std::vector<DcDayResult> records) {
+// written are marked for the months push. A device may hold days of a month without its month
+// (it pulled only the days, then its rows moved to a new account): the month is made from them.
+Platform::Async::Task<> WriteAndMarkMonths(std::shared_ptr<IRemoteDcDaysResultsRepository> remote,
+                                           DcMonthRebuildStores months, std::string userId,
+                                           std::vector<DcDayResult> records) {
     auto written = std::make_shared<std::vector<DcDayResult>>();
     std::function<Platform::Async::Task<>(Core::Cloud::ICloudTransaction&)> body =
         [=](Core::Cloud::ICloudTransaction& transaction) {
@@ -77,8 +82,13 @@ Platform::Async::Task<> WriteAndMarkMonths(
     for (const auto& record : *written)
         if (record.Progress() == 100)
             monthsOfCompleted.insert(DcMonthKeys::KeyOf(DcMonthKeys::MonthOf(record.DayTimestamp())));
-    for (auto month : monthsOfCompleted)
-        months->MarkLocalDcMonthResultDirty(userId, month);
+    for (auto month : monthsOfCompleted) {
+        auto stored = months.months->GetLocalDcMonthResult(userId, month);
+        if (stored && months.monthAuthenticator->IsAuthentic(*stored))
+            months.months->MarkLocalDcMonthResultDirty(userId, month);
+        else
+            RebuildLocalDcMonthResult(months, userId, month);
+    }
 }
 }  // namespace
 
@@ -87,7 +97,7 @@ Platform::Async::Task<std::int32_t> PushDcDaysResultsUseCase::Execute(const User
     auto local = _localDcDaysResultsRepository;
     auto remote = _remoteDcDaysResultsRepository;
     auto authenticator = _dayResultAuthenticator;
-    auto months = _localDcMonthsResultsRepository;
+    DcMonthRebuildStores months{local, authenticator, _localDcMonthsResultsRepository, _monthResultAuthenticator};
     return RunDirtyRowsPushAnswering<LocalDcDayResult, DcDayResult>({
         [=] { return local->GetDirtyLocalDcDaysResults(userId); },
         [authenticator](const LocalDcDayResult& row) -> std::optional<DcDayResult> {

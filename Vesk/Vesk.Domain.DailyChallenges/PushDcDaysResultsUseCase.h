@@ -1,10 +1,12 @@
 #pragma once
 // Sends the dirty day results whose token verifies, and marks the month of each completed day
-// it wrote for the months push that follows.
+// it wrote for the months push that follows (making the month from the days where the device
+// holds none).
 #include <memory>
 
 #include "Vesk/Vesk.Data.DailyChallenges/Local/ILocalDcDayResultAuthenticator.h"
 #include "Vesk/Vesk.Data.DailyChallenges/Local/ILocalDcDaysResultsRepository.h"
+#include "Vesk/Vesk.Data.DailyChallenges/Local/ILocalDcMonthResultAuthenticator.h"
 #include "Vesk/Vesk.Data.DailyChallenges/Local/ILocalDcMonthsResultsRepository.h"
 #include "Vesk/Vesk.Data.DailyChallenges/Remote/IRemoteDcDaysResultsRepository.h"
 #include "Vesk/Vesk.Domain.DailyChallenges/IPushDcDaysResultsUseCase.h"
@@ -20,7 +22,8 @@ public:
             remoteDcDaysResultsRepository,
         std::shared_ptr<Data::DailyChallenges::Local::ILocalDcDayResultAuthenticator> dayResultAuthenticator,
         std::shared_ptr<Data::DailyChallenges::Local::ILocalDcMonthsResultsRepository>
-            localDcMonthsResultsRepository);
+            localDcMonthsResultsRepository,
+        std::shared_ptr<Data::DailyChallenges::Local::ILocalDcMonthResultAuthenticator> monthResultAuthenticator);
 
     Platform::Async::Task<std::int32_t> Execute(const UserIdArgument& args) override;
 
@@ -32,6 +35,7 @@ private:
     std::shared_ptr<Data::DailyChallenges::Local::ILocalDcDayResultAuthenticator> _dayResultAuthenticator;
     std::shared_ptr<Data::DailyChallenges::Local::ILocalDcMonthsResultsRepository>
         _localDcMonthsResultsRepository;
+    std::shared_ptr<Data::DailyChallenges::Local::ILocalDcMonthResultAuthenticator> _monthResultAuthenticator;
 };
 
 }  // namespace Korvashane::Vesk::Domain::DailyChallenges

@@ -7,7 +7,7 @@
 #include "Vesk/Vesk.Core/Utils/DateTimeExtentions.h"
 #include "Vesk/Vesk.Core/Utils/UnixTime.h"
 #include "Vesk/Vesk.Domain.DailyChallenges/DcMonthKeys.h"
-#include "Vesk/Vesk.Domain.DailyChallenges/DcMonthTally.h"
+#include "Vesk/Vesk.Domain.DailyChallenges/DcMonthRebuild.h"
 
 namespace Korvashane::Vesk::Features::DailyChallenges {
 
@@ -107,23 +107,9 @@ void DailyChallengesService::SaveDcGameSaveLocally(const std::string& userId,
 
 void DailyChallengesService::BuildMonthResultLocally(const std::string& userId,
                                                      std::chrono::sys_seconds day) {
-    auto start = DateTimeExtentions::GetMonthTimestamp(day);
-    auto end = DcMonthKeys::NextMonthKey(start);
-    auto now = UnixTime::GetUnixTimestamp();
-    auto daysTotal = DateTimeExtentions::GetDaysInMonth(day);
-    // Only rows whose tokens verify count. The completed days of a month never go down, also
-    // where the month was pulled with days of another device that this one does not hold.
-    DcMonthTally tally;
-    for (const auto& row : _localDcDaysResultsRepository->GetLocalDcDaysResults(userId, start, end))
-        if (_dayResultAuthenticator->IsAuthentic(row))
-            tally.Add(row.DcDayResult().DayTimestamp(), row.DcDayResult().Progress());
-    std::int32_t leastCompleted = 0;
-    auto stored = _localDcMonthsResultsRepository->GetLocalDcMonthResult(userId, start);
-    if (stored && _monthResultAuthenticator->IsAuthentic(*stored))
-        leastCompleted = stored->DcMonthResult().DaysCompleted();
-    auto result = tally.Result(userId, start, daysTotal, leastCompleted, now, now);
-    auto token = _monthResultAuthenticator->CreateToken(result);
-    _localDcMonthsResultsRepository->AddOrUpdateDcMonthResult({LocalDcMonthResult(result, token, true)});
+    RebuildLocalDcMonthResult({_localDcDaysResultsRepository, _dayResultAuthenticator,
+                               _localDcMonthsResultsRepository, _monthResultAuthenticator},
+                              userId, DateTimeExtentions::GetMonthTimestamp(day));
 }
 
 // Before sign-in has made the installation's user (the first start makes a local user, which

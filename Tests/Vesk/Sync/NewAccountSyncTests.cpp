@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <optional>
 #include <set>
@@ -256,6 +257,27 @@ TEST_F(NewAccountSyncTest, AfterTheServerLostTheAccountOneSyncPutsEveryRecordInt
     const auto again = StartAndSignIn();
     EXPECT_EQ(again.Id(), user.Id());
     SettleCloud();
+    EXPECT_EQ(RowsFlagged(user.Id(), true), std::vector<std::string>{});
+}
+
+// A device that only pulled the days of its months holds them without the months' rows. Moved to a
+// new account, the completed days it holds have to bring their months: the new account's months
+// count every one of them, and nothing is left to send.
+TEST_F(NewAccountSyncTest, ANewAccountsMonthsCountTheCompletedDaysOfADeviceThatHeldNoMonthRows) {
+    const auto player = StartAndSignIn();
+    ASSERT_TRUE(AwaitProfileInTheCloud(player.Id()));
+    Play(player.Id());
+    Sync(player.Id());
+    ASSERT_EQ(first.Database()->Execute("DELETE FROM DAILY_CHALLENGES_MONTHS_RESULTS WHERE USER_ID = ?;", player.Id()),
+              2);
+
+    LoseTheAccount();
+    const auto user = StartAndSignIn();
+    ASSERT_NE(user.Id(), player.Id());
+    ASSERT_TRUE(AwaitProfileInTheCloud(user.Id()));
+    Sync(user.Id());
+    EXPECT_EQ(CloudState::Read(App(), user.Id()).months,
+              (std::map<std::string, std::int32_t>{{"2026-1", 2}, {"2026-2", 1}}));
     EXPECT_EQ(RowsFlagged(user.Id(), true), std::vector<std::string>{});
 }
 

@@ -102,7 +102,8 @@ DailyChallengesDomainModule::DailyChallengesDomainModule(
             local->GetLocalDcDaysResultsRepositoryProvider()->Provide(),
             remote->GetRemoteDcDayResultsRepositoryProvider()->Provide(),
             local->GetLocalDcDayResultAuthenticatorProvider()->Provide(),
-            local->GetLocalDcMonthsResultsRepositoryProvider()->Provide());
+            local->GetLocalDcMonthsResultsRepositoryProvider()->Provide(),
+            local->GetLocalDcMonthResultAuthenticatorProvider()->Provide());
     });
     _pushSaves = PerRequest<IPushDcGameSavesUseCase>([local, remote] {
         return std::make_shared<PushDcGameSavesUseCase>(
