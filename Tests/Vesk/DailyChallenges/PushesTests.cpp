@@ -115,6 +115,59 @@ TEST_F(PushesTest, AMonthMarkedWhileItsPushWasOnItsWayGoesAgain) {
     EXPECT_FALSE(MonthRow(userId, 2026, 1)->Result().IsDirty());
 }
 
+// A device may hold completed days of a month without the month (it pulled only the days, then
+// its rows moved to a new account). The days push that writes such a day makes the month from the
+// days whose tokens verify, for the months push; a month row whose token fails is not the player's
+// and is made anew; a genuine month is only marked, its count kept; a day in progress makes none.
+TEST_F(PushesTest, ADaysPushMakesTheMonthOfACompletedDayItWroteWhereTheDeviceHoldsNoGenuineOne) {
+    auto days = stack->local->GetLocalDcDaysResultsRepositoryProvider()->Provide();
+    const auto day = [&](unsigned month, unsigned dayOfMonth, std::int32_t progress, bool genuine = true) {
+        DcDayResult result(userId, DayKey(2026, month, dayOfMonth), progress, false, 1, 1);
+        days->AddOrUpdateLocalDcDaysResults({DL::LocalDcDayResult(
+            result, genuine ? DL::LocalDcDayResultAuthenticator().CreateToken(result) : "FORGED", true)});
+    };
+    day(1, 5, 100);
+    day(1, 6, 100);
+    day(1, 7, 40);
+    day(1, 8, 100, false);
+    day(2, 3, 50);
+    day(3, 2, 100);
+    day(4, 2, 100);
+    StoreMonth(3, false, std::nullopt);
+    database->Execute("UPDATE DAILY_CHALLENGES_MONTHS_RESULTS SET TOKEN = 'FORGED' WHERE MONTH_TIMESTAMP = ?;",
+                      MonthKey(2026, 3));
+    DcMonthResult april(userId, MonthKey(2026, 4), 4, DcMonthState::InProgress, 30, 5, 0, 1, 1);
+    stack->local->GetLocalDcMonthsResultsRepositoryProvider()->Provide()->AddOrUpdateDcMonthResult(
+        {DL::LocalDcMonthResult(april, DL::LocalDcMonthResultAuthenticator().CreateToken(april), false)});
+
+    EXPECT_EQ(Run(stack->domain->GetPushDcDaysResultsUseCaseProvider()->Provide()->Execute(
+                  VK::Domain::UserIdArgument(userId))),
+              0);
+    const struct {
+        unsigned month;
+        std::int32_t completed;
+        std::int32_t inProgress;
+    } made[] = {{1, 2, 1}, {3, 1, 0}, {4, 5, 0}};
+    for (const auto& expected : made) {
+        SCOPED_TRACE(expected.month);
+        auto row = MonthRow(userId, 2026, expected.month);
+        ASSERT_TRUE(row.has_value());
+        EXPECT_TRUE(row->Result().IsDirty());
+        EXPECT_TRUE(DL::LocalDcMonthResultAuthenticator().IsAuthentic(row->Result()));
+        EXPECT_EQ(row->Result().DcMonthResult().DaysCompleted(), expected.completed);
+        EXPECT_EQ(row->Result().DcMonthResult().DaysInProgress(), expected.inProgress);
+    }
+    EXPECT_FALSE(MonthRow(userId, 2026, 2).has_value()) << "no completed day, no month";
+
+    EXPECT_EQ(PushMonths(), 0);
+    for (const auto& expected : made) {
+        SCOPED_TRACE(expected.month);
+        ASSERT_TRUE(CloudMonth(expected.month).has_value());
+        EXPECT_EQ(CloudMonth(expected.month)->DcMonthResult().DaysCompleted(), expected.completed);
+    }
+    EXPECT_FALSE(CloudMonth(2).has_value());
+}
+
 TEST_F(PushesTest, RowsWhoseTokensFailAreNeverSent) {
     auto days = stack->local->GetLocalDcDaysResultsRepositoryProvider()->Provide();
     DcDayResult forged(userId, DayKey(2026, 1, 2), 100, false, 1, 1);
