@@ -3,7 +3,9 @@
 // again is not parsed again. Only the thread that opened the connection takes kept ones; any
 // other thread gets a statement of its own, finalized when given back. A kept statement is
 // reset and its bindings cleared as soon as it is given back, so it holds no lock and no
-// value between uses.
+// value between uses. A statement that changes the schema is never kept, and the kept ones
+// are compiled afresh after it, so their columns are those of the tables as they now are.
+#include <atomic>
 #include <cstddef>
 #include <functional>
 #include <string>
@@ -48,9 +50,16 @@ public:
     struct Entry {
         sqlite3_stmt* Statement = nullptr;
         bool InUse = false;
+        // Compiled before the schema last changed: finalized when given back.
+        bool Stale = false;
     };
 
 private:
+    static int OnAuthorize(void* self, int action, const char*, const char*, const char*, const char*);
+    // A statement compiled here, and whether it changes the schema.
+    sqlite3_stmt* Prepare(std::string_view sql, bool& changesSchema);
+    void DropCompiledBeforeTheSchemaChanged() noexcept;
+    void Forget(const Entry* entry) noexcept;
     struct TextHash {
         using is_transparent = void;
         std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
@@ -60,6 +69,8 @@ private:
     sqlite3* _connection;
     std::thread::id _owner;
     bool _closed = false;
+    // Set by a statement of any thread that changes the schema, cleared by the owner's next take.
+    std::atomic<bool> _schemaChanged = false;
     std::unordered_map<std::string, Entry, TextHash, std::equal_to<>> _entries;
 };
 

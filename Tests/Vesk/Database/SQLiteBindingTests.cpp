@@ -149,12 +149,17 @@ TEST_F(SQLiteBinding, CursorReadsTheLaterOfTwoSameNamedColumnsAndFailsOnUnknownN
     EXPECT_THROW(cursor.GetInt("x"), Platform::KeyNotFoundException);  // names are case-sensitive
 }
 
-TEST_F(SQLiteBinding, DisposingTwiceFinalizesOnce) {
+TEST_F(SQLiteBinding, DisposingTwiceLetsGoOfTheStatementOnce) {
+    Insert(1, "a");
     auto cursor = connection->Query("SELECT * FROM T;");
-    EXPECT_NE(sqlite3_next_stmt(connection->GetDatabaseHandle(), nullptr), nullptr);
+    ASSERT_TRUE(cursor.MoveNext());
+    EXPECT_TRUE(sqlite3_stmt_busy(sqlite3_next_stmt(connection->GetDatabaseHandle(), nullptr)));
     cursor.Dispose();
     cursor.Dispose();
-    EXPECT_EQ(sqlite3_next_stmt(connection->GetDatabaseHandle(), nullptr), nullptr);
+    for (auto* s = sqlite3_next_stmt(connection->GetDatabaseHandle(), nullptr); s;
+         s = sqlite3_next_stmt(connection->GetDatabaseHandle(), s))
+        EXPECT_FALSE(sqlite3_stmt_busy(s));
+    EXPECT_EQ(RowCount(), 1);
 }
 
 TEST_F(SQLiteBinding, OnlyTheFirstStatementOfATextRuns) {

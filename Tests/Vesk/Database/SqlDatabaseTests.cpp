@@ -152,7 +152,7 @@ TEST_F(SqlDatabaseFile, FetchMapsRowsInOrderWithTheirPositions) {
     EXPECT_EQ(db->Fetch("SELECT N FROM T;", ColumnValueMapper<std::string>("N")).at(0), "");
 }
 
-TEST_F(SqlDatabaseFile, MapperFailureFinalizesTheStatementAndReachesTheCaller) {
+TEST_F(SqlDatabaseFile, MapperFailureLetsGoOfTheStatementAndReachesTheCaller) {
     auto db = PreparedWithTable("CREATE TABLE T(ID INTEGER PRIMARY KEY, NAME TEXT);");
     for (int id = 1; id <= 4; ++id) db->Execute("INSERT INTO T VALUES(?, 'x');", id);
     Mapper<ICursor, int> failing([](const ICursor& c) {
@@ -160,7 +160,10 @@ TEST_F(SqlDatabaseFile, MapperFailureFinalizesTheStatementAndReachesTheCaller) {
         return c.GetInt("ID");
     });
     EXPECT_THROW(db->Fetch("SELECT ID FROM T;", failing), Platform::InvalidOperationException);
-    EXPECT_EQ(sqlite3_next_stmt(db->Connection().GetDatabaseHandle(), nullptr), nullptr);
+    // Kept for the next run of its text, reset: no read stays open.
+    auto* handle = db->Connection().GetDatabaseHandle();
+    for (auto* s = sqlite3_next_stmt(handle, nullptr); s; s = sqlite3_next_stmt(handle, s))
+        EXPECT_FALSE(sqlite3_stmt_busy(s)) << sqlite3_sql(s);
     EXPECT_THROW(db->Fetch("SELECT ID FROM T;", ColumnValueMapper<int>("NAME_MISSING")), Platform::KeyNotFoundException);
 }
 
