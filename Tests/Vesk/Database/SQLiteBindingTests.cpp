@@ -7,6 +7,7 @@
 #include "Platform/Core/Exceptions.h"
 #include "Tests/Support/LogCapture.h"
 #include "Tests/Support/TempDir.h"
+#include "Tests/Vesk/Database/OpenStatements.h"
 #include "Vesk/SQLite/SQLiteCommand.h"
 #include "Vesk/SQLite/SQLiteConnection.h"
 #include "Vesk/SQLite/SQLiteException.h"
@@ -153,12 +154,10 @@ TEST_F(SQLiteBinding, DisposingTwiceLetsGoOfTheStatementOnce) {
     Insert(1, "a");
     auto cursor = connection->Query("SELECT * FROM T;");
     ASSERT_TRUE(cursor.MoveNext());
-    EXPECT_TRUE(sqlite3_stmt_busy(sqlite3_next_stmt(connection->GetDatabaseHandle(), nullptr)));
+    EXPECT_EQ(TestSupport::StatementsInProgress(connection->GetDatabaseHandle()), 1);
     cursor.Dispose();
     cursor.Dispose();
-    for (auto* s = sqlite3_next_stmt(connection->GetDatabaseHandle(), nullptr); s;
-         s = sqlite3_next_stmt(connection->GetDatabaseHandle(), s))
-        EXPECT_FALSE(sqlite3_stmt_busy(s));
+    EXPECT_EQ(TestSupport::StatementsInProgress(connection->GetDatabaseHandle()), 0);
     EXPECT_EQ(RowCount(), 1);
 }
 

@@ -6,6 +6,7 @@
 
 #include "Platform/Core/Exceptions.h"
 #include "Tests/Vesk/Database/DatabaseFixture.h"
+#include "Tests/Vesk/Database/OpenStatements.h"
 #include "Vesk/Vesk.Core.Database/DatabaseException.h"
 #include "Vesk/SQLite/SQLiteException.h"
 #include "Vesk/Vesk.Core.Database/DatabaseNotInitializedException.h"
@@ -161,9 +162,7 @@ TEST_F(SqlDatabaseFile, MapperFailureLetsGoOfTheStatementAndReachesTheCaller) {
     });
     EXPECT_THROW(db->Fetch("SELECT ID FROM T;", failing), Platform::InvalidOperationException);
     // Kept for the next run of its text, reset: no read stays open.
-    auto* handle = db->Connection().GetDatabaseHandle();
-    for (auto* s = sqlite3_next_stmt(handle, nullptr); s; s = sqlite3_next_stmt(handle, s))
-        EXPECT_FALSE(sqlite3_stmt_busy(s)) << sqlite3_sql(s);
+    EXPECT_EQ(TestSupport::StatementsInProgress(db->Connection().GetDatabaseHandle()), 0);
     EXPECT_THROW(db->Fetch("SELECT ID FROM T;", ColumnValueMapper<int>("NAME_MISSING")), Platform::KeyNotFoundException);
 }
 

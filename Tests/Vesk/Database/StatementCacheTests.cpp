@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Tests/Support/TempDir.h"
+#include "Tests/Vesk/Database/OpenStatements.h"
 #include "Vesk/SQLite/SQLiteConnection.h"
 
 namespace {
@@ -25,14 +26,7 @@ protected:
         while (cursor.MoveNext()) names.push_back(cursor.GetNullableString("NAME").value_or("<null>"));
         return names;
     }
-    // Statements of the connection that have stepped and not been reset: each holds a read.
-    int StatementsInProgress() {
-        int busy = 0;
-        for (auto* s = sqlite3_next_stmt(connection->GetDatabaseHandle(), nullptr); s;
-             s = sqlite3_next_stmt(connection->GetDatabaseHandle(), s))
-            busy += sqlite3_stmt_busy(s) ? 1 : 0;
-        return busy;
-    }
+    int StatementsInProgress() { return TestSupport::StatementsInProgress(connection->GetDatabaseHandle()); }
 
     TestSupport::TempDir folder;
     std::unique_ptr<SQLiteConnection> connection;
@@ -110,11 +104,7 @@ TEST_F(KeptStatements, AnotherThreadRunsStatementsOfItsOwnAndLeavesTheKeptOnesAl
     EXPECT_EQ(connection->Statements()->Size(), kept);
     EXPECT_EQ(StatementsInProgress(), 0);
     // Nor is anything left of them on the connection.
-    int statements = 0;
-    for (auto* s = sqlite3_next_stmt(connection->GetDatabaseHandle(), nullptr); s;
-         s = sqlite3_next_stmt(connection->GetDatabaseHandle(), s))
-        ++statements;
-    EXPECT_EQ(static_cast<std::size_t>(statements), kept);
+    EXPECT_EQ(static_cast<std::size_t>(TestSupport::StatementsOf(connection->GetDatabaseHandle())), kept);
 }
 
 TEST_F(KeptStatements, TextsBeyondTheCapacityStillRunAndTheKeptOnesStayWithinIt) {
