@@ -59,10 +59,11 @@ DailyChallengesService::DailyChallengesService(
 }
 
 void DailyChallengesService::SaveDailyChallengeResult(const SaveDailyChallengeResultArgs& args) {
-    auto userId = _clientGateway->GetUserId();
-    // One transaction for the day, its game save and its month: one read of the file and one
-    // commit per pour, all of it stored before the pushes are asked for.
+    // One transaction for the player's id, the day, its game save and its month: one read of
+    // the file and one commit per pour, all of it stored before the pushes are asked for.
+    std::string userId;
     _localTransaction->Run([&] {
+        userId = _clientGateway->GetUserId();
         SaveDailyChallengeResultLocally(userId, args);
         BuildMonthResultLocally(userId, args.Day());
     });
