@@ -13,13 +13,12 @@
 namespace Korvashane::Vesk::SQLite {
 namespace {
 
-// Finalizes on every path out of Execute and out of a failed Query.
+// Gives the statement back on every path out of Execute and out of a failed Query.
 struct StatementGuard {
-    sqlite3_stmt* statement;
-    ~StatementGuard() {
-        if (statement) SQLite3::Finalize(statement);
-    }
-    sqlite3_stmt* Release() { return std::exchange(statement, nullptr); }
+    SQLiteStatementCache& cache;
+    SQLiteStatementCache::Lease lease;
+    ~StatementGuard() { cache.Give(lease); }
+    SQLiteStatementCache::Lease Release() { return std::exchange(lease, SQLiteStatementCache::Lease{}); }
 };
 
 void BindParameter(sqlite3_stmt* statement, int index, const SQLiteValue& value) {
@@ -58,11 +57,11 @@ void SQLiteCommand::Bind(std::string name, SQLiteValue value) {
     _bindings.push_back(Binding{std::move(name), std::move(value)});
 }
 
-sqlite3_stmt* SQLiteCommand::Prepare() {
-    if (!_connection.IsOpen() || !_connection.GetDatabaseHandle())
+SQLiteStatementCache::Lease SQLiteCommand::Prepare() {
+    if (!_connection.IsOpen() || !_connection.GetDatabaseHandle() || !_connection.Statements())
         throw SQLiteException(SQLite3::Result::Error, "Cannot create commands from unopened database");
     Trace();
-    return SQLite3::Prepare2(_connection.GetDatabaseHandle(), _sqlCommand);
+    return _connection.Statements()->Take(_sqlCommand);
 }
 
 void SQLiteCommand::BindParams(sqlite3_stmt* statement) {
@@ -77,14 +76,16 @@ void SQLiteCommand::BindParams(sqlite3_stmt* statement) {
 }
 
 std::int32_t SQLiteCommand::Execute() {
-    StatementGuard guard{Prepare()};
-    if (!guard.statement) {
+    auto lease = Prepare();
+    StatementGuard guard{*_connection.Statements(), lease};
+    sqlite3_stmt* statement = guard.lease.Statement;
+    if (!statement) {
         // Blank or comment-only text: nothing ran, and the engine has no message of its own.
         _connection.SetLastError(static_cast<std::int32_t>(SQLite3::Result::Error), "the text holds no statement");
         return -1;
     }
-    BindParams(guard.statement);
-    std::int32_t result = SQLite3::Step(guard.statement);
+    BindParams(statement);
+    std::int32_t result = SQLite3::Step(statement);
     if (result == SQLITE_DONE) return SQLite3::Changes(_connection.GetDatabaseHandle());
     if (result != SQLITE_ROW)
         _connection.SetLastError(result, SQLite3::GetErrmsg(_connection.GetDatabaseHandle()));
@@ -92,13 +93,16 @@ std::int32_t SQLiteCommand::Execute() {
 }
 
 SQLiteCursor SQLiteCommand::Query() {
-    StatementGuard guard{Prepare()};
-    if (guard.statement) BindParams(guard.statement);
-    int count = SQLite3::ColumnCount(guard.statement);
+    auto lease = Prepare();
+    auto cache = _connection.Statements();
+    StatementGuard guard{*cache, lease};
+    sqlite3_stmt* statement = guard.lease.Statement;
+    if (statement) BindParams(statement);
+    int count = SQLite3::ColumnCount(statement);
     SQLiteCursor::Header header;
     header.reserve(static_cast<std::size_t>(count));
-    for (int i = 0; i < count; ++i) header.emplace_back(SQLite3::ColumnName(guard.statement, i), i);
-    return SQLiteCursor(guard.Release(), std::move(header));
+    for (int i = 0; i < count; ++i) header.emplace_back(SQLite3::ColumnName(statement, i), i);
+    return SQLiteCursor(guard.Release(), std::move(cache), std::move(header));
 }
 
 std::string SQLiteCommand::ToString() const {

@@ -35,7 +35,7 @@ public:
     std::string ToString() const;
 
 private:
-    sqlite3_stmt* Prepare();
+    SQLiteStatementCache::Lease Prepare();
     void BindParams(sqlite3_stmt* statement);
     void Trace() const;
 

@@ -27,6 +27,7 @@ void SQLiteConnection::Open() {
         throw SQLiteException(result, "Could not open database file: " + _databasePath);
     }
     if (_dbHandle) SQLite3::BusyTimeout(_dbHandle, static_cast<int>(_busyTimeout.count()));
+    _statements = std::make_shared<SQLiteStatementCache>(_dbHandle);
     _isOpen = true;
 }
 
@@ -80,6 +81,10 @@ void SQLiteConnection::SetLastError(std::int32_t result, std::string message) {
 
 void SQLiteConnection::Close() noexcept {
     if (_isOpen && _dbHandle) {
+        // A statement a cursor still holds is finalized when the cursor lets it go; until
+        // then the engine keeps the handle for it.
+        if (_statements) _statements->Close();
+        _statements.reset();
         SQLite3::Close(_dbHandle);
         _dbHandle = nullptr;
         _isOpen = false;

@@ -4,11 +4,13 @@
 // depth ends the whole transaction. A BEGIN or COMMIT the engine refuses raises.
 #include <chrono>
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
 
 #include "Vesk/SQLite/SQLiteCursor.h"
+#include "Vesk/SQLite/SQLiteStatementCache.h"
 #include "Vesk/SQLite/SQLiteValue.h"
 
 struct sqlite3;
@@ -35,6 +37,8 @@ public:
     std::int32_t TransactionDepth() const { return _transactionCounter; }
     sqlite3* GetDatabaseHandle() const { return _dbHandle; }
     const std::string& DatabasePath() const { return _databasePath; }
+    // The statements kept compiled while the connection is open; none once it is closed.
+    const std::shared_ptr<SQLiteStatementCache>& Statements() const { return _statements; }
 
     void BeginTransaction();
     void Commit();
@@ -53,6 +57,7 @@ private:
     void RunTransactionStatement(std::string_view statement);
 
     sqlite3* _dbHandle = nullptr;
+    std::shared_ptr<SQLiteStatementCache> _statements;
     std::string _databasePath;
     bool _isOpen = false;
     bool _isTraceEnabled = false;

@@ -8,11 +8,17 @@ namespace Korvashane::Vesk::SQLite {
 SQLiteCursor::SQLiteCursor(sqlite3_stmt* statement, Header header)
     : _header(std::move(header)), _statement(statement) {}
 
+SQLiteCursor::SQLiteCursor(SQLiteStatementCache::Lease lease, std::shared_ptr<SQLiteStatementCache> cache,
+                           Header header)
+    : _header(std::move(header)), _statement(lease.Statement), _kept(lease.Kept), _cache(std::move(cache)) {}
+
 SQLiteCursor::~SQLiteCursor() { Dispose(); }
 
 SQLiteCursor::SQLiteCursor(SQLiteCursor&& other) noexcept
     : _header(std::move(other._header)),
       _statement(std::exchange(other._statement, nullptr)),
+      _kept(std::exchange(other._kept, nullptr)),
+      _cache(std::move(other._cache)),
       _position(other._position),
       _lastResult(other._lastResult),
       _disposed(std::exchange(other._disposed, true)) {}
@@ -22,6 +28,8 @@ SQLiteCursor& SQLiteCursor::operator=(SQLiteCursor&& other) noexcept {
         Dispose();
         _header = std::move(other._header);
         _statement = std::exchange(other._statement, nullptr);
+        _kept = std::exchange(other._kept, nullptr);
+        _cache = std::move(other._cache);
         _position = other._position;
         _lastResult = other._lastResult;
         _disposed = std::exchange(other._disposed, true);
@@ -106,8 +114,14 @@ bool SQLiteCursor::IsNull(std::string_view columnName) const {
 void SQLiteCursor::Dispose() noexcept {
     if (_disposed) return;
     _disposed = true;
-    if (_statement) SQLite3::Finalize(_statement);
+    if (_cache) {
+        _cache->Give(SQLiteStatementCache::Lease{_statement, _kept});
+        _cache.reset();
+    } else if (_statement) {
+        SQLite3::Finalize(_statement);
+    }
     _statement = nullptr;
+    _kept = nullptr;
 }
 
 }  // namespace Korvashane::Vesk::SQLite

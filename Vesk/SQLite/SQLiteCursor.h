@@ -1,12 +1,16 @@
 #pragma once
-// A forward-only reader of one query's rows, by column name. It owns its statement and
-// finalizes it exactly once, on Dispose or destruction.
+// A forward-only reader of one query's rows, by column name. It owns its statement and lets
+// go of it exactly once, on Dispose or destruction: back to its connection's cache when it
+// came from there, else finalized.
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
+
+#include "Vesk/SQLite/SQLiteStatementCache.h"
 
 struct sqlite3_stmt;
 
@@ -18,6 +22,7 @@ public:
     using Header = std::vector<std::pair<std::string, int>>;
 
     SQLiteCursor(sqlite3_stmt* statement, Header header);
+    SQLiteCursor(SQLiteStatementCache::Lease lease, std::shared_ptr<SQLiteStatementCache> cache, Header header);
     ~SQLiteCursor();
     SQLiteCursor(SQLiteCursor&& other) noexcept;
     SQLiteCursor& operator=(SQLiteCursor&& other) noexcept;
@@ -50,6 +55,8 @@ private:
 
     Header _header;
     sqlite3_stmt* _statement = nullptr;
+    SQLiteStatementCache::Entry* _kept = nullptr;
+    std::shared_ptr<SQLiteStatementCache> _cache;
     std::int32_t _position = 0;
     std::int32_t _lastResult = 0;
     bool _disposed = false;

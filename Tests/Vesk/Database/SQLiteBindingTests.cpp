@@ -7,6 +7,7 @@
 #include "Platform/Core/Exceptions.h"
 #include "Tests/Support/LogCapture.h"
 #include "Tests/Support/TempDir.h"
+#include "Tests/Vesk/Database/OpenStatements.h"
 #include "Vesk/SQLite/SQLiteCommand.h"
 #include "Vesk/SQLite/SQLiteConnection.h"
 #include "Vesk/SQLite/SQLiteException.h"
@@ -149,12 +150,15 @@ TEST_F(SQLiteBinding, CursorReadsTheLaterOfTwoSameNamedColumnsAndFailsOnUnknownN
     EXPECT_THROW(cursor.GetInt("x"), Platform::KeyNotFoundException);  // names are case-sensitive
 }
 
-TEST_F(SQLiteBinding, DisposingTwiceFinalizesOnce) {
+TEST_F(SQLiteBinding, DisposingTwiceLetsGoOfTheStatementOnce) {
+    Insert(1, "a");
     auto cursor = connection->Query("SELECT * FROM T;");
-    EXPECT_NE(sqlite3_next_stmt(connection->GetDatabaseHandle(), nullptr), nullptr);
+    ASSERT_TRUE(cursor.MoveNext());
+    EXPECT_EQ(TestSupport::StatementsInProgress(connection->GetDatabaseHandle()), 1);
     cursor.Dispose();
     cursor.Dispose();
-    EXPECT_EQ(sqlite3_next_stmt(connection->GetDatabaseHandle(), nullptr), nullptr);
+    EXPECT_EQ(TestSupport::StatementsInProgress(connection->GetDatabaseHandle()), 0);
+    EXPECT_EQ(RowCount(), 1);
 }
 
 TEST_F(SQLiteBinding, OnlyTheFirstStatementOfATextRuns) {

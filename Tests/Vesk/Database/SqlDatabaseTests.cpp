@@ -6,6 +6,7 @@
 
 #include "Platform/Core/Exceptions.h"
 #include "Tests/Vesk/Database/DatabaseFixture.h"
+#include "Tests/Vesk/Database/OpenStatements.h"
 #include "Vesk/Vesk.Core.Database/DatabaseException.h"
 #include "Vesk/SQLite/SQLiteException.h"
 #include "Vesk/Vesk.Core.Database/DatabaseNotInitializedException.h"
@@ -152,7 +153,7 @@ TEST_F(SqlDatabaseFile, FetchMapsRowsInOrderWithTheirPositions) {
     EXPECT_EQ(db->Fetch("SELECT N FROM T;", ColumnValueMapper<std::string>("N")).at(0), "");
 }
 
-TEST_F(SqlDatabaseFile, MapperFailureFinalizesTheStatementAndReachesTheCaller) {
+TEST_F(SqlDatabaseFile, MapperFailureLetsGoOfTheStatementAndReachesTheCaller) {
     auto db = PreparedWithTable("CREATE TABLE T(ID INTEGER PRIMARY KEY, NAME TEXT);");
     for (int id = 1; id <= 4; ++id) db->Execute("INSERT INTO T VALUES(?, 'x');", id);
     Mapper<ICursor, int> failing([](const ICursor& c) {
@@ -160,7 +161,8 @@ TEST_F(SqlDatabaseFile, MapperFailureFinalizesTheStatementAndReachesTheCaller) {
         return c.GetInt("ID");
     });
     EXPECT_THROW(db->Fetch("SELECT ID FROM T;", failing), Platform::InvalidOperationException);
-    EXPECT_EQ(sqlite3_next_stmt(db->Connection().GetDatabaseHandle(), nullptr), nullptr);
+    // Kept for the next run of its text, reset: no read stays open.
+    EXPECT_EQ(TestSupport::StatementsInProgress(db->Connection().GetDatabaseHandle()), 0);
     EXPECT_THROW(db->Fetch("SELECT ID FROM T;", ColumnValueMapper<int>("NAME_MISSING")), Platform::KeyNotFoundException);
 }
 

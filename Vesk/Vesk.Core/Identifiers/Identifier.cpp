@@ -68,13 +68,22 @@ struct DigestContextDeleter {
     void operator()(EVP_MD_CTX* context) const { EVP_MD_CTX_free(context); }
 };
 
+// Fetched once: looking the algorithm up by name costs more than hashing a short text.
+const EVP_MD* Sha256Algorithm() {
+    static const EVP_MD* const algorithm = EVP_MD_fetch(nullptr, "SHA256", nullptr);
+    if (!algorithm)
+        throw Platform::InvalidOperationException("SHA-256 is not available");
+    return algorithm;
+}
+
 std::array<unsigned char, 32> Sha256(std::string_view bytes) {
-    std::unique_ptr<EVP_MD_CTX, DigestContextDeleter> context(EVP_MD_CTX_new());
+    // One context per thread, initialised afresh for every digest.
+    thread_local std::unique_ptr<EVP_MD_CTX, DigestContextDeleter> context(EVP_MD_CTX_new());
     if (!context)
         throw Platform::InvalidOperationException("SHA-256 is not available");
     std::array<unsigned char, 32> digest{};
     unsigned int length = 0;
-    if (EVP_DigestInit_ex(context.get(), EVP_sha256(), nullptr) != 1 ||
+    if (EVP_DigestInit_ex2(context.get(), Sha256Algorithm(), nullptr) != 1 ||
         EVP_DigestUpdate(context.get(), bytes.data(), bytes.size()) != 1 ||
         EVP_DigestFinal_ex(context.get(), digest.data(), &length) != 1 || length != digest.size())
         throw Platform::InvalidOperationException("SHA-256 failed");
@@ -102,22 +111,26 @@ std::string Identifier::CreateId() {
 std::string Identifier::GetSecret(const std::string& deviceIdentifier) {
     auto settings = IdentifierSettings::Current();
     if (deviceIdentifier.empty())
-        return fmt::format("{}", settings.SecretFallback());
+        return std::to_string(settings.SecretFallback());
     // The product wraps in 32 bits, the same on every device.
     std::uint32_t product =
         LastUtf16Unit(deviceIdentifier) * static_cast<std::uint32_t>(settings.SecretMultiplier());
-    return fmt::format("{}", static_cast<std::int32_t>(product));
+    return std::to_string(static_cast<std::int32_t>(product));
 }
 
 std::string Identifier::CreateTokenOfText(std::string_view sourceText) {
     std::string deviceIdentifier = Platform::Device::DeviceInfo::UniqueIdentifier();
     std::string secret = GetSecret(deviceIdentifier);
-    std::string joined = fmt::format("{0}-{1}-{2}", deviceIdentifier, secret, sourceText);
+    std::string joined;
+    joined.reserve(deviceIdentifier.size() + secret.size() + sourceText.size() + 2);
+    joined.append(deviceIdentifier).append(1, '-').append(secret).append(1, '-').append(sourceText);
     auto digest = Sha256(ToAscii(joined));
-    std::string token;
-    token.reserve(digest.size() * 2);
-    for (unsigned char byte : digest)
-        token += fmt::format("{:02X}", byte);
+    static constexpr char kHexDigits[] = "0123456789ABCDEF";
+    std::string token(digest.size() * 2, '0');
+    for (std::size_t i = 0; i < digest.size(); ++i) {
+        token[2 * i] = kHexDigits[digest[i] >> 4];
+        token[2 * i + 1] = kHexDigits[digest[i] & 0x0F];
+    }
     return token;
 }
 
