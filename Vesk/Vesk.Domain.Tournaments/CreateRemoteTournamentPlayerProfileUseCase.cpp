@@ -42,10 +42,11 @@ Core::Entities::TournamentPlayerProfile CreateTournamentPlayerProfile(
     return Core::Entities::TournamentPlayerProfile(profile.TournamentPlayer(), std::move(items));
 }
 
-// What the push reads: the player with the season's statistics, and the season's result.
+// What the push reads: the player with the season's statistics, and the season's result. A
+// season only pulled here has no result row; its entry is sent alone.
 struct ProfileRows {
     LocalTournamentPlayerProfile Profile;
-    LocalTournamentPlayerResult Result;
+    std::optional<LocalTournamentPlayerResult> Result;
 };
 
 }  // namespace
@@ -101,17 +102,21 @@ Platform::Async::Task<bool> CreateRemoteTournamentPlayerProfileUseCase::Execute(
                     profiles->GetLocalTournamentPlayerProfile(request.TournamentId, request.SeasonId, request.UserId);
                 auto result =
                     results->GetLocalTournamentPlayerResult(request.UserId, request.TournamentId, request.SeasonId);
-                if (!profile || !result)
+                // A dirty player row without a result is a season this device only pulled,
+                // marked for an account that lost it: its entry goes alone. A pending result
+                // made here would overwrite the one the registering device holds.
+                if (!profile || (!result && !profile->LocalTournamentPlayer().IsDirty()))
                     throw Platform::Exception("Both Player profile and Player result are required!");
-                if (!resultAuthenticator->IsAuthentic(*result))
+                if (result && !resultAuthenticator->IsAuthentic(*result))
                     result = InvalidateTournamentPlayerResult(*results, request, *resultAuthenticator);
                 std::vector<ProfileRows> rows;
-                rows.push_back({std::move(*profile), std::move(*result)});
+                rows.push_back({std::move(*profile), std::move(result)});
                 return rows;
             },
             [=](const ProfileRows& rows) -> std::optional<Write> {
                 return Write{CreateTournamentPlayerProfile(rows.Profile, *statisticsAuthenticator),
-                             rows.Result.Result(), request.InvalidateJoinedAt, gamesProperties->GetGamesProperties()};
+                             rows.Result ? std::optional(rows.Result->Result()) : std::nullopt,
+                             request.InvalidateJoinedAt, gamesProperties->GetGamesProperties()};
             },
             [=](std::vector<Write> writes) {
                 return KeepAnswer(remoteProfiles->CreateOrUpdateRemoteTournamentPlayerProfile(writes.front()), written);
@@ -121,7 +126,8 @@ Platform::Async::Task<bool> CreateRemoteTournamentPlayerProfileUseCase::Execute(
                 TournamentsTransaction::Run(*database, [&] {
                     players->ClearDirty(rows.Profile.LocalTournamentPlayer());
                     statistics->ClearDirty(Settled(rows.Profile.UserGameStatistics(), *written, *statisticsAuthenticator));
-                    results->ClearDirty({rows.Result});
+                    if (rows.Result)
+                        results->ClearDirty({*rows.Result});
                 });
             },
             {},

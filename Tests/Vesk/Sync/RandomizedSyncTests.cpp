@@ -1274,6 +1274,7 @@ TEST_P(FoundSyncSequencesTest, NoSequenceThatOnceBrokeTheSyncBreaksItAgain) {
         {"a device that has not pulled lately plays and pushes lower statistics",
          "18 0 0 0 3 0;18 1 0 0 3 0;19 0 2 15 0 0;20 0 0 0 3 0;19 1 0 5 0 0;20 1 0 0 3 0"},
         {"a device holding a month's pulled days but not the month moves to a new account", "0 0 102 100 1 2;2 2 1 0 2 1;28 2 0 0 2 0"},
+        {"a device that only pulled the season loses the account", "18 2 0 0 3 0;21 0 0 0 3 0;28 0 0 0 3 0"},
     };
     for (const auto& sequence : found) {
         std::size_t failedAt = 0;

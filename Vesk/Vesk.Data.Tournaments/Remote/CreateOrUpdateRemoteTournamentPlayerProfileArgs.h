@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <vector>
 
 #include "Vesk/Vesk.Core/Entities/GameProperty.h"
@@ -9,7 +10,9 @@ namespace Korvashane::Vesk::Data::Tournaments::Remote {
 
 struct CreateOrUpdateRemoteTournamentPlayerProfileArgs {
     Core::Entities::TournamentPlayerProfile TournamentPlayerProfile;
-    Core::Entities::TournamentPlayerResult TournamentPlayerResult;
+    // Absent for a season this device only pulled (it holds no result): the entry goes alone
+    // and the result document is left as the cloud holds it.
+    std::optional<Core::Entities::TournamentPlayerResult> TournamentPlayerResult;
     // True on a first join: the cloud sets the player's "joined_at" and the result's
     // "created_at" to its time of the write. An entry that already holds the join keeps it;
     // one that lacks it otherwise takes the player's join time.

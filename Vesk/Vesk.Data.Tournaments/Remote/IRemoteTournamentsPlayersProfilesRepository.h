@@ -19,9 +19,10 @@ public:
     GetRemoteTournamentPlayersProfiles(const TournamentLeaderboardResultSettings& settings) = 0;
     virtual Platform::Async::Task<std::optional<RemoteTournamentPlayerProfile>>
     GetRemoteTournamentPlayerProfile(const GetRemoteTournamentPlayerProfileArgs& args) = 0;
-    // The result document and the season player document in one cloud transaction, both or
-    // neither: the entry is read from the server and the statistics merged with what it holds
-    // (see SeasonEntryMerge.h), and the whole runs again when the entry changed meanwhile.
+    // The result document (when one is given) and the season player document in one cloud
+    // transaction, both or neither: the entry is read from the server and the statistics
+    // merged with what it holds (see SeasonEntryMerge.h), and the whole runs again when the
+    // entry changed meanwhile.
     // Answers the statistics the entry holds once written. Every failure faults the task.
     virtual Platform::Async::Task<std::vector<Core::Entities::UserGameStatisticsItem>>
     CreateOrUpdateRemoteTournamentPlayerProfile(

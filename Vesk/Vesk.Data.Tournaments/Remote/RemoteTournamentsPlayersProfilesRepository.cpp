@@ -75,11 +75,12 @@ Platform::Async::Task<> WriteProfile(Core::Cloud::ICloudTransaction& transaction
     auto statistics =
         SeasonEntryMerge::Statistics(entry, args.TournamentPlayerProfile.UserGameStatistics(), args.GameProperties);
     const bool firstJoin = !SeasonEntryMerge::HoldsJoin(entry);
-    auto result = resultEditor->CreateDocument(args.TournamentPlayerResult, firstJoin && args.InvalidateJoinedAt);
+    if (args.TournamentPlayerResult)
+        transaction.Write(
+            resultEditor->CreateDocument(*args.TournamentPlayerResult, firstJoin && args.InvalidateJoinedAt));
     auto profile = profileEditor->CreateDocument(Core::Entities::TournamentPlayerProfile(player, statistics),
                                                  firstJoin && args.InvalidateJoinedAt,
                                                  firstJoin && !args.InvalidateJoinedAt);
-    transaction.Write(std::move(result));
     transaction.Write(std::move(profile));
     *written = std::move(statistics);
 }

@@ -2,6 +2,8 @@
 
 #include "Platform/Cloud/CloudApp.h"
 #include "Tests/Vesk/Tournaments/Play/PlayFixture.h"
+#include "Vesk/Vesk.Core.Cloud/Scheme/UsersTournamentsSeasonsResultsScheme.h"
+#include "Vesk/Vesk.Domain/UserIdArgument.h"
 
 using namespace PlayTests;
 using Entities::GamePropertyType;
@@ -216,6 +218,50 @@ TEST_F(AcrossDevicesTest, ASecondDeviceWhosePullsFailRegistersWithoutLoweringThe
     EXPECT_EQ(Join(), userId + " at " + std::to_string(joinedAt));
     EXPECT_EQ(LocalStatistics(), "30/15");
     EXPECT_EQ(Dirty("TOURNAMENTS_PLAYERS_GAMES_STATISTICS"), 0);
+}
+
+// A device that only pulled the season holds the player and the statistics but no result (the
+// result is the registering device's). When the server loses the account and the device signs in
+// to a new one, everything is marked to be pushed: the entry reaches the new account with the
+// pulled join and statistics, the rows end clean, and no result is made up or written for it.
+TEST_F(AcrossDevicesTest, ASeasonOnlyPulledOnADeviceReachesANewAccountWithItsJoinAndStatistics) {
+    const auto joinedAt = Register(Season).TournamentPlayer().JoinedAt();
+    Settle();
+    Play(30, 15);
+    ASSERT_TRUE(PushStatistics());
+
+    ASSERT_NO_FATAL_FAILURE(SwitchTo(second));
+    Seasons()->AddOrUpdate({Entities::TournamentSeason(Season, 2, Config::TournamentId,
+                                                       Entities::TournamentSeasonState::Running, 0, 1, 2 * Week,
+                                                       600)});
+    ASSERT_TRUE(PullProfile());
+    ASSERT_EQ(LocalStatistics(), "30/15");
+    ASSERT_FALSE(Results()->GetLocalTournamentPlayerResult(userId, Config::TournamentId, Season)) << "pulled only";
+
+    // The sign-in's move to a new account, as it makes it: mark, then the user takes the new id.
+    domain->GetMarkTournamentsRecordsDirtyUseCaseProvider()->Provide()->Execute(VK::Domain::UserIdArgument(userId));
+    Platform::Cloud::CloudApp::DefaultInstance()->Auth().SignOut();
+    const auto fresh = StartPlaying(second);
+    ASSERT_NE(fresh, userId) << "a new account";
+    VK::Data::Users::Local::DI::LocalUsersDataModule(second.databaseCore)
+        .GetLocalUsersRepositoryProvider()
+        ->Provide()
+        ->SetLocalUserNewId(userId, fresh);
+    client->GetClientGatewayProvider()->Provide()->SetUserId(fresh);
+    userId = fresh;
+    ASSERT_EQ(Dirty("TOURNAMENTS_PLAYERS"), 1);
+    ASSERT_FALSE(Entry()) << "the new account holds nothing";
+
+    EXPECT_TRUE(PushStatistics());
+    EXPECT_EQ(Join(), fresh + " at " + std::to_string(joinedAt));
+    EXPECT_EQ(CloudStatistics(), "30/15");
+    for (const char* table : {"TOURNAMENTS_PLAYERS", "TOURNAMENTS_PLAYERS_GAMES_STATISTICS"})
+        EXPECT_EQ(Dirty(table), 0) << table;
+    EXPECT_FALSE(Results()->GetLocalTournamentPlayerResult(userId, Config::TournamentId, Season));
+    EXPECT_FALSE(ServerRead(VK::Core::Cloud::Scheme::UsersTournamentsSeasonsResultsScheme::GetCollectionPath(fresh) +
+                            "/" + Season))
+        << "the entry went alone";
+    EXPECT_FALSE(log.Contains("Both Player profile and Player result are required!"));
 }
 
 }  // namespace

@@ -115,16 +115,29 @@ TEST_F(ProfilesTest, ThePullOfAPlayerWithoutCloudDocumentStoresNothing) {
     EXPECT_EQ(Count("SELECT COUNT(*) AS V FROM TOURNAMENTS_PLAYERS;"), 0);
 }
 
-TEST_F(ProfilesTest, TheCloudCreationOfAPlayerWithoutLocalRowsIsAnErrorAndAnswersFalse) {
+// Without a player row there is nothing to send; a clean one without a result (a pulled season,
+// not marked for a new account) has no join to send either.
+TEST_F(ProfilesTest, TheCloudCreationOfAPlayerWithoutLocalRowsOrOfACleanPulledOneIsAnErrorAndAnswersFalse) {
     Domain::CreateRemoteTournamentPlayerProfileUseCase create(
         database, local->GetLocalTournamentsPlayersRepositoryProvider()->Provide(),
         local->GetLocalTournamentPlayersProfilesRepositoryProvider()->Provide(), Statistics(), Results(),
         remote->profiles, local->GetLocalTournamentPlayerGameStatisticsItemAuthenticatorProvider()->Provide(),
         local->GetLocalTournamentPlayerResultAuthenticatorProvider()->Provide(),
         VK::Data::Games::Local::DI::LocalGamesDataModule(first.databaseCore).GetGamesPropertiesRepositoryProvider()->Provide());
-    EXPECT_FALSE(Run(create.Execute({userId, Config::TournamentId, "s1", true})));
-    EXPECT_TRUE(log.Contains(Platform::LogLevel::Exception, "Both Player profile and Player result are required!") ||
-                log.Contains(Platform::LogLevel::Error, "Both Player profile and Player result are required!"));
+    auto refused = [&](const char* what) {
+        EXPECT_FALSE(Run(create.Execute({userId, Config::TournamentId, "s1", true}))) << what;
+        EXPECT_TRUE(
+            log.Contains(Platform::LogLevel::Exception, "Both Player profile and Player result are required!") ||
+            log.Contains(Platform::LogLevel::Error, "Both Player profile and Player result are required!"))
+            << what;
+        log.Clear();
+    };
+    refused("no rows");
+    CloudEntry(1234);
+    ASSERT_TRUE(Pull("s1"));
+    ASSERT_EQ(PlayerRow(), "1234/0");
+    refused("a clean pulled player without a result");
+    EXPECT_FALSE(Results()->GetLocalTournamentPlayerResult(userId, Config::TournamentId, "s1"));
 }
 
 TEST_F(ProfilesTest, DomainUseCasesAreMadeAnewForEveryRequest) {
