@@ -59,14 +59,11 @@ DailyChallengesService::DailyChallengesService(
 }
 
 void DailyChallengesService::SaveDailyChallengeResult(const SaveDailyChallengeResultArgs& args) {
-    // One transaction for the player's id, the day, its game save and its month: one read of
-    // the file and one commit per pour, all of it stored before the pushes are asked for.
-    std::string userId;
-    _localTransaction->Run([&] {
-        userId = _clientGateway->GetUserId();
-        SaveDailyChallengeResultLocally(userId, args);
-        BuildMonthResultLocally(userId, args.Day());
-    });
+    // The day and its game save are stored before the month is rebuilt, each step on its own:
+    // a month that cannot be rebuilt never takes the pour's progress back with it.
+    auto userId = _clientGateway->GetUserId();
+    SaveDailyChallengeResultLocally(userId, args);
+    BuildMonthResultLocally(userId, args.Day());
     // Nothing here waits for the cloud: the pushes are asked and not awaited (in the
     // application they queue on the sync lane, each reading its rows when it starts), and they
     // log their own failures.
