@@ -194,8 +194,9 @@ TEST_F(AcrossDevicesTest, APullNeverLowersWhatThisDevicePushedOfAStatisticThatOn
     EXPECT_EQ(LocalStatistics(), "50/25") << "a greater cloud value is taken";
 }
 
-// The second device's pulls fail, so it takes the player for new and registers with zeros: its
-// creation merges with the entry and keeps the statistics and the join the cloud holds.
+// The second device's reads fail while it registers, so it takes the player for new, with
+// zeros, and its own creation fails too; once the cloud answers, what waited goes and merges
+// with the entry, keeping the statistics and the join the cloud holds.
 TEST_F(AcrossDevicesTest, ASecondDeviceWhosePullsFailRegistersWithoutLoweringTheCloudsStatisticsOrMovingTheJoin) {
     const auto joinedAt = Register(Season).TournamentPlayer().JoinedAt();
     Settle();
@@ -207,17 +208,24 @@ TEST_F(AcrossDevicesTest, ASecondDeviceWhosePullsFailRegistersWithoutLoweringThe
     Seasons()->AddOrUpdate({Entities::TournamentSeason(Season, 2, Config::TournamentId,
                                                        Entities::TournamentSeasonState::Running, 0, 1, 2 * Week,
                                                        600)});
+    Settle();
     auto cloud = Platform::Cloud::CloudApp::DefaultInstance();
-    cloud->InjectFailure(Platform::Cloud::CloudOperation::GetDocument, Platform::Cloud::CloudErrorCode::Unavailable, 1);
-    cloud->InjectFailure(Platform::Cloud::CloudOperation::RunQuery, Platform::Cloud::CloudErrorCode::Unavailable, 1);
+    // However many reads the registration makes, in whatever order they reach the server.
+    cloud->InjectFailure(Platform::Cloud::CloudOperation::GetDocument, Platform::Cloud::CloudErrorCode::Unavailable,
+                         1000);
+    cloud->InjectFailure(Platform::Cloud::CloudOperation::RunQuery, Platform::Cloud::CloudErrorCode::Unavailable, 1000);
     auto profile = Register(Season);
     ASSERT_EQ(profile.TournamentPlayer().JoinedAt(), Now()) << "taken for a new player";
     Settle();
     cloud->ClearInjectedFailures();
+    EXPECT_EQ(CloudStatistics(), "30/15") << "the failed creation wrote nothing";
+    ASSERT_TRUE(PushStatistics()) << "the join and the statistics that waited";
+    Settle();
     EXPECT_EQ(CloudStatistics(), "30/15");
     EXPECT_EQ(Join(), userId + " at " + std::to_string(joinedAt));
     EXPECT_EQ(LocalStatistics(), "30/15");
     EXPECT_EQ(Dirty("TOURNAMENTS_PLAYERS_GAMES_STATISTICS"), 0);
+    EXPECT_EQ(Dirty("TOURNAMENTS_PLAYERS"), 0);
 }
 
 // A device that only pulled the season holds the player and the statistics but no result (the
