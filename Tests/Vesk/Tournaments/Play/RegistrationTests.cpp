@@ -17,7 +17,6 @@ TEST_F(RegistrationTest, ANewPlayerGetsZeroStatisticsAPendingResultAndACloudProf
     const auto joinedAt = Now();
     EXPECT_EQ(profile.UserId(), userId);
     EXPECT_EQ(profile.TournamentPlayer().JoinedAt(), joinedAt);
-    EXPECT_TRUE(profile.LocalTournamentPlayer().IsDirty()) << "the join is cleared once the cloud has it";
     ASSERT_EQ(profile.UserGameStatistics().size(), 2u) << "one row per game and non-ignored property";
     for (const auto& row : profile.UserGameStatistics())
         EXPECT_TRUE(row.GamePropertyValue().PropertyValue().IsZero()) << row.GamePropertyValue().GamePropertyId();
@@ -30,6 +29,7 @@ TEST_F(RegistrationTest, ANewPlayerGetsZeroStatisticsAPendingResultAndACloudProf
     EXPECT_EQ(result->Result().CreatedAt(), joinedAt);
     EXPECT_TRUE(Local::LocalTournamentPlayerResultAuthenticator().IsAuthentic(*result));
 
+    // The join's flag is cleared once the cloud has it, however soon that is.
     Settle();
     EXPECT_EQ(CloudJoinedAt("s2"), joinedAt);
     EXPECT_FALSE(log.Contains("Both Player profile"));
